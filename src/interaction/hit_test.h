@@ -1,0 +1,25 @@
+#pragma once
+
+#include "bench/bench_state.h"
+#include "drawing/window_services.h"
+
+namespace optica {
+
+enum class HitZone { TipZone, ObjectZone, LensZone, FocusZone, AxisZone, NoZone };
+
+// Half-width of every handle band; both bounds are exclusive.
+inline constexpr double HitTolerance = 5;
+
+// The handle under the pointer. Earlier bands win where they overlap: tip,
+// object, lens, right focal point, axis.
+HitZone HitTest(const BenchState& s, float X, float Y);
+
+// What grabbing a zone does: its pointer shape and the drag flag it raises.
+struct ZoneHandle {
+    MousePointer cursor;
+    void (*grab)(BenchState& s);  // null for NoZone
+};
+
+const ZoneHandle& HandleOf(HitZone zone);
+
+}  // namespace optica

@@ -1,0 +1,95 @@
+#include "interaction/pointer_handling.h"
+
+#include "bench/int16.h"
+#include "interaction/hit_test.h"
+
+namespace optica {
+
+namespace {
+
+bool DragStep(BenchState& s, float X, float Y)
+{
+    if (s.DragHeight == 1) {
+        s.ObjectHeight = s.AxisY - Y;
+        return true;
+    }
+    if (s.DragObject == 1) {
+        if (!(X < s.LensX - 1)) {
+            return false;
+        }
+        s.ObjectX = X;
+        return true;
+    }
+    if (s.DragLens == 1) {
+        if (!(X > s.ObjectX + 1)) {
+            return false;
+        }
+        s.LensX = X;
+        return true;
+    }
+    if (s.DragFocus == 1) {
+        if (!(X > s.LensX)) {
+            return false;
+        }
+        s.FocalLength = X - s.LensX;
+        return true;
+    }
+    s.AxisY = Y;
+    return true;
+}
+
+bool Dragging(const BenchState& s)
+{
+    return s.DragHeight == 1 || s.DragObject == 1 || s.DragLens == 1 || s.DragFocus == 1 ||
+           s.DragAxis == 1;
+}
+
+void Hover(BenchState& s, WindowServices& w, float X, float Y)
+{
+    w.SetMousePointer(MousePointer::Default);
+    const HitZone zone = HitTest(s, X, Y);
+    if (zone != HitZone::NoZone) {
+        w.SetMousePointer(HandleOf(zone).cursor);
+    }
+    if (w.GetMousePointer() != MousePointer::Default) {
+        s.HintVisible = 1;
+        s.HintX = X + HintOffset;
+        s.HintY = RoundToInt16(double{Y} + HintOffset);
+    } else {
+        s.HintVisible = 0;
+    }
+}
+
+}  // namespace
+
+void MouseDown(BenchState& s, WindowServices& w, float X, float Y)
+{
+    const ZoneHandle& handle = HandleOf(HitTest(s, X, Y));
+    if (handle.grab == nullptr) {
+        return;
+    }
+    handle.grab(s);
+    w.SetMousePointer(handle.cursor);
+}
+
+bool MouseMove(BenchState& s, WindowServices& w, float X, float Y)
+{
+    s.HintVisible = 0;
+    if (Dragging(s)) {
+        return DragStep(s, X, Y);
+    }
+    Hover(s, w, X, Y);
+    return true;
+}
+
+void MouseUp(BenchState& s, WindowServices& w)
+{
+    s.DragHeight = 0;
+    s.DragObject = 0;
+    s.DragLens = 0;
+    s.DragFocus = 0;
+    s.DragAxis = 0;
+    w.SetMousePointer(MousePointer::Default);
+}
+
+}  // namespace optica

@@ -1,0 +1,63 @@
+#include "shell/bench_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "drawing/draw_bench.h"
+#include "interaction/pointer_handling.h"
+
+namespace optica {
+
+namespace {
+
+// The handlers work in whole pixels.
+QPoint PixelOf(const QMouseEvent* event)
+{
+    return event->position().toPoint();
+}
+
+}  // namespace
+
+BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget* parent)
+    : QWidget(parent), state_(state), services_(*this, trama, feixos)
+{
+    setMouseTracking(true);
+    // Every paint covers the whole widget, so Qt need not erase it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(QtWindowServices::WindowFont());
+}
+
+QSize BenchView::sizeHint() const
+{
+    return {563, 316};
+}
+
+void BenchView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    services_.BeginPaint(painter);
+    DrawBench(state_, services_);
+    services_.EndPaint();
+}
+
+void BenchView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = PixelOf(event);
+    MouseDown(state_, services_, static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void BenchView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = PixelOf(event);
+    if (MouseMove(state_, services_, static_cast<float>(p.x()), static_cast<float>(p.y()))) {
+        // Synchronous, so the new scene is on screen before the next event.
+        repaint();
+    }
+}
+
+void BenchView::mouseReleaseEvent(QMouseEvent*)
+{
+    MouseUp(state_, services_);
+}
+
+}  // namespace optica

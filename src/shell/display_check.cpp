@@ -1,0 +1,20 @@
+#include "shell/display_check.h"
+
+#include <cstdlib>
+
+namespace optica {
+
+namespace {
+bool IsSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+}  // namespace
+
+bool HasDisplay()
+{
+    return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+}  // namespace optica

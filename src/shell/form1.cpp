@@ -1,0 +1,55 @@
+#include "shell/form1.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/bench_view.h"
+
+namespace optica {
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Òptica geomètrica - Lent convergent"));
+    CreateMenu();
+    view_ = new BenchView(state_, *mnuTrama_, *mnuFeixos_, this);
+    setCentralWidget(view_);
+    Load();
+    // Client area of 563 x 316 under the menu bar.
+    resize(view_->sizeHint().width(), view_->sizeHint().height() + menuBar()->sizeHint().height());
+}
+
+void Form1::Load()
+{
+    InitBench(state_);
+}
+
+void Form1::CreateMenu()
+{
+    mnuOpcions_ = menuBar()->addMenu(QStringLiteral("&Opcions"));
+
+    mnuTrama_ = mnuOpcions_->addAction(QStringLiteral("&Trama"));
+    mnuTrama_->setCheckable(true);
+    mnuTrama_->setChecked(false);
+
+    mnuFeixos_ = mnuOpcions_->addAction(QStringLiteral("&Feixos de llum"));
+    mnuFeixos_->setCheckable(true);
+    mnuFeixos_->setChecked(true);
+
+    mnuRes_ = mnuOpcions_->addSeparator();
+
+    mnuSortir_ = mnuOpcions_->addAction(QStringLiteral("&Sortir"));
+
+    // A checkable action flips its own mark before it reports the click.
+    connect(mnuTrama_, &QAction::triggered, this, &Form1::ToggleOption);
+    connect(mnuFeixos_, &QAction::triggered, this, &Form1::ToggleOption);
+    connect(mnuSortir_, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+}
+
+void Form1::ToggleOption()
+{
+    view_->repaint();
+}
+
+}  // namespace optica

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "bench/bench_state.h"
+
+class QAction;
+class QMenu;
+
+namespace optica {
+
+class BenchView;
+
+// The program's only window: the bench, its menu and the bench state.
+class Form1 final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    BenchState& bench() { return state_; }
+    BenchView& benchView() { return *view_; }
+    QMenu& mnuOpcions() { return *mnuOpcions_; }
+    QAction& mnuTrama() { return *mnuTrama_; }
+    QAction& mnuFeixos() { return *mnuFeixos_; }
+    QAction& mnuSortir() { return *mnuSortir_; }
+
+private:
+    void Load();
+    void CreateMenu();
+    void ToggleOption();
+
+    BenchState state_;
+    QMenu* mnuOpcions_ = nullptr;
+    QAction* mnuTrama_ = nullptr;
+    QAction* mnuFeixos_ = nullptr;
+    QAction* mnuRes_ = nullptr;
+    QAction* mnuSortir_ = nullptr;
+    BenchView* view_ = nullptr;
+};
+
+}  // namespace optica

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+
+#include "drawing/window_services.h"
+
+class QAction;
+class QPainter;
+class QWidget;
+
+namespace optica {
+
+// The window services on a QWidget: drawing goes to the painter of the paint
+// event in progress, the pointer shape to the widget, check marks to the menu.
+class QtWindowServices final : public WindowServices {
+public:
+    QtWindowServices(QWidget& canvas, QAction& trama, QAction& feixos);
+
+    // Drawing calls outside a BeginPaint/EndPaint pair are dropped.
+    void BeginPaint(QPainter& painter);
+    void EndPaint();
+
+    void Cls() override;
+    void SetForeColor(Rgb colour) override;
+    void SetDrawStyle(DrawStyle style) override;
+    void Line(float x1, float y1, float x2, float y2) override;
+    void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+    void SetCurrentX(float x) override;
+    void SetCurrentY(float y) override;
+    void Print(std::string_view utf8Text) override;
+    void SetMousePointer(MousePointer shape) override;
+    MousePointer GetMousePointer() const override;
+    bool IsChecked(MenuOption item) const override;
+    void SetChecked(MenuOption item, bool checked) override;
+
+    // The font every Print uses.
+    static QFont WindowFont();
+
+private:
+    void Stroke(float x1, float y1, float x2, float y2, const QColor& colour);
+    QAction& ActionOf(MenuOption item) const;
+
+    QWidget& canvas_;
+    QAction& trama_;
+    QAction& feixos_;
+    QPainter* painter_ = nullptr;
+    QColor foreColor_;
+    DrawStyle drawStyle_ = DrawStyle::Solid;
+    QPointF textPos_;
+    MousePointer pointer_ = MousePointer::Default;
+};
+
+}  // namespace optica
