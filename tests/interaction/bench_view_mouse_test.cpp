@@ -1,0 +1,194 @@
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shell/bench_view.h"
+#include "shell/form1.h"
+
+namespace optica {
+namespace {
+
+// Counts the paint events that reach one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+class BenchViewMouse : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        paints.count = 0;
+    }
+
+    // Sends one mouse event straight to the bench view, as the window system
+    // would, then lets any posted work run so late paints are counted too.
+    // Returns the number of paints the event caused.
+    int Send(QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+             Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        const int before = paints.count;
+        QWidget& view = form.benchView();
+        QMouseEvent e(type, pos, view.mapToGlobal(pos), button, buttons, mods);
+        QApplication::sendEvent(&view, &e);
+        QCoreApplication::processEvents();
+        return paints.count - before;
+    }
+    int Press(QPointF p, Qt::MouseButton b, Qt::MouseButtons held,
+              Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        return Send(QEvent::MouseButtonPress, p, b, held | b, m);
+    }
+    int Move(QPointF p, Qt::MouseButtons held, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        return Send(QEvent::MouseMove, p, Qt::NoButton, held, m);
+    }
+    int Release(QPointF p, Qt::MouseButton b, Qt::MouseButtons stillHeld)
+    {
+        return Send(QEvent::MouseButtonRelease, p, b, stillHeld);
+    }
+
+    Qt::CursorShape Cursor() { return form.benchView().cursor().shape(); }
+    const BenchState& bench() { return form.bench(); }
+
+    Form1 form;
+    PaintCounter paints{form.benchView()};
+};
+
+TEST_F(BenchViewMouse, RightButtonWithShiftDragsTheLensAndItsFocalPoints)
+{
+    ASSERT_TRUE(bench().ImageX.has_value());
+    EXPECT_DOUBLE_EQ(*bench().ImageX, 500);
+
+    EXPECT_EQ(Press({300, 100}, Qt::RightButton, Qt::NoButton, Qt::ShiftModifier), 0);
+    EXPECT_EQ(bench().DragLens, 1);
+    EXPECT_EQ(Cursor(), Qt::SizeHorCursor);
+
+    EXPECT_EQ(Move({350, 100}, Qt::RightButton, Qt::ShiftModifier), 1);
+    EXPECT_EQ(bench().LensX, 350);
+    EXPECT_EQ(bench().FocalLength, 100);
+    EXPECT_EQ(bench().ObjectX, 100);
+    ASSERT_TRUE(bench().ImageX.has_value());
+    // Object 250 left of a lens of focal length 100: image 250 * 100 / 150 right of it.
+    EXPECT_NEAR(*bench().ImageX, 350 + 250.0 * 100 / 150, 1e-9);
+
+    EXPECT_EQ(Release({350, 100}, Qt::RightButton, Qt::NoButton), 0);
+    EXPECT_EQ(bench().DragLens, 0);
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+
+    // On screen the focal ticks have moved with the lens.
+    const QImage shot = form.benchView().grab().toImage();
+    const QRgb black = qRgb(0, 0, 0);
+    EXPECT_EQ(shot.pixel(450, 172), black);
+    EXPECT_EQ(shot.pixel(250, 172), black);
+    EXPECT_NE(shot.pixel(400, 172), black);
+    EXPECT_NE(shot.pixel(200, 172), black);
+}
+
+TEST_F(BenchViewMouse, HoverSetsTheHandlesCursorAndHintAndLeavingRemovesThem)
+{
+    EXPECT_EQ(Move({250, 175}, Qt::NoButton), 1);
+    EXPECT_EQ(Cursor(), Qt::SizeVerCursor);
+    EXPECT_EQ(bench().HintVisible, 1);
+    EXPECT_EQ(bench().HintX, 260);
+    EXPECT_EQ(bench().HintY, 185);
+
+    EXPECT_EQ(Move({300, 100}, Qt::NoButton), 1);
+    EXPECT_EQ(Cursor(), Qt::SizeHorCursor);
+    EXPECT_EQ(bench().HintX, 310);
+
+    EXPECT_EQ(Move({250, 100}, Qt::NoButton), 1);
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+    EXPECT_EQ(bench().HintVisible, 0);
+
+    EXPECT_EQ(Move({250, 100}, Qt::NoButton), 1) << "every hover move repaints";
+}
+
+TEST_F(BenchViewMouse, HoverArrivesThroughTheWindowWithNoButtonHeld)
+{
+    QTest::mouseMove(&form.benchView(), QPoint(250, 175));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cursor(), Qt::SizeVerCursor);
+    EXPECT_EQ(bench().HintVisible, 1);
+    EXPECT_EQ(paints.count, 1);
+}
+
+TEST_F(BenchViewMouse, OnePaintPerAcceptedMoveAndNoneOtherwise)
+{
+    EXPECT_EQ(Press({100, 150}, Qt::LeftButton, Qt::NoButton), 0);
+    EXPECT_EQ(Move({280, 150}, Qt::LeftButton), 1);
+    EXPECT_EQ(bench().ObjectX, 280);
+    EXPECT_EQ(Move({310, 150}, Qt::LeftButton), 0);  // past the lens at 300
+    EXPECT_EQ(bench().ObjectX, 280);
+    EXPECT_EQ(Move({298, 150}, Qt::LeftButton), 1);
+    EXPECT_EQ(bench().ObjectX, 298);
+    EXPECT_EQ(Release({298, 150}, Qt::LeftButton, Qt::NoButton), 0);
+}
+
+TEST_F(BenchViewMouse, PositionsReachTheHandlersAsWholePixels)
+{
+    Press({100, 150}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Move({150.4, 150}, Qt::LeftButton), 1);
+    EXPECT_EQ(bench().ObjectX, std::trunc(bench().ObjectX));
+    EXPECT_NEAR(bench().ObjectX, 150.4, 1);
+    EXPECT_EQ(Move({160.6, 150}, Qt::LeftButton), 1);
+    EXPECT_EQ(bench().ObjectX, std::trunc(bench().ObjectX));
+    EXPECT_NEAR(bench().ObjectX, 160.6, 1);
+}
+
+TEST_F(BenchViewMouse, SecondButtonAddsAFlagAndTheFirstReleaseEndsEveryDrag)
+{
+    Press({100, 150}, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(Move({150, 150}, Qt::LeftButton), 1);
+
+    EXPECT_EQ(Press({150, 125}, Qt::RightButton, Qt::LeftButton), 0);  // on the tip
+    EXPECT_EQ(bench().DragObject, 1);
+    EXPECT_EQ(bench().DragHeight, 1);
+    EXPECT_EQ(Cursor(), Qt::SizeVerCursor);
+
+    EXPECT_EQ(Move({200, 100}, Qt::LeftButton | Qt::RightButton), 1);
+    EXPECT_EQ(bench().ObjectHeight, 75);
+    EXPECT_EQ(bench().ObjectX, 150);
+
+    EXPECT_EQ(Release({200, 100}, Qt::RightButton, Qt::LeftButton), 0);
+    EXPECT_EQ(bench().DragObject, 0);
+    EXPECT_EQ(bench().DragHeight, 0);
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+
+    // Left still held: the pointer now hovers.
+    EXPECT_EQ(Move({150, 150}, Qt::LeftButton), 1);
+    EXPECT_EQ(bench().ObjectX, 150);
+    EXPECT_EQ(bench().ObjectHeight, 75);
+    EXPECT_EQ(Cursor(), Qt::SizeHorCursor);
+}
+
+TEST_F(BenchViewMouse, DragAcceptsPositionsLeftOfAndAboveTheWindow)
+{
+    Press({250, 175}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Move({-30, -40}, Qt::LeftButton), 1);
+    EXPECT_EQ(bench().AxisY, -40);
+    Release({-30, -40}, Qt::LeftButton, Qt::NoButton);
+
+    Press({100, 150}, Qt::MiddleButton, Qt::NoButton, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Move({-75, 20}, Qt::MiddleButton), 1);
+    EXPECT_EQ(bench().ObjectX, -75);
+}
+
+}  // namespace
+}  // namespace optica
