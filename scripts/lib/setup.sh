@@ -10,7 +10,7 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev)
 # with tools to drive it and read the screen, a font, and clang for libFuzzer.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
-               clang libclang-rt-14-dev)
+               clang-14 libclang-rt-14-dev)
 
 # ensure_packages PKG...: installs what is missing when root, otherwise prints
 # the one command that would and stops.

@@ -1,0 +1,571 @@
+#include "event_harness.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "bench/thin_lens.h"
+#include "drawing/bench_layers.h"
+#include "drawing/draw_bench.h"
+#include "interaction/pointer_handling.h"
+
+namespace optica::fuzz {
+
+using test::RecordingSurface;
+using Op = RecordingSurface::Op;
+
+namespace {
+
+// Pointer positions stay whole pixels within this distance of the origin.
+constexpr std::int64_t kFar = 1'000'000;
+constexpr std::size_t kHistory = 12;
+
+template <typename T, std::size_t N>
+T PickOf(ChoiceSource& src, const std::array<T, N>& values)
+{
+    return values[src.Below(static_cast<std::uint32_t>(N))];
+}
+
+std::int64_t Whole(double v)
+{
+    if (!std::isfinite(v)) {
+        return 0;
+    }
+    const double clamped = std::fmax(-double(kFar), std::fmin(double(kFar), v));
+    return static_cast<std::int64_t>(std::llround(clamped));
+}
+
+// An x the pointer might take: near a handle (inside, on and just past the
+// 5-pixel band), at a drag limit, in the window, or far off.
+std::int64_t PickX(ChoiceSource& src, const BenchState& s)
+{
+    std::int64_t anchor = 0;
+    switch (src.Below(13)) {
+    case 0: anchor = Whole(s.ObjectX); break;
+    case 1: anchor = Whole(s.LensX); break;
+    case 2: anchor = Whole(s.LensX + s.FocalLength); break;
+    case 3: anchor = Whole(s.LensX - s.FocalLength); break;
+    case 4: anchor = Whole(s.LensX - 1); break;
+    case 5: anchor = Whole(s.ObjectX + 1); break;
+    case 6: anchor = s.ImageX ? Whole(*s.ImageX) : 0; break;
+    case 7: anchor = src.Between(-10, 600); break;
+    case 8: anchor = src.OneIn(2) ? -kFar : kFar; break;
+    case 9: anchor = src.Between(-kFar, kFar); break;
+    case 10: anchor = src.Between(-40'000, 40'000); break;
+    default: anchor = src.Between(-10, 600); break;
+    }
+    return anchor + src.Between(-6, 6);
+}
+
+std::int64_t PickY(ChoiceSource& src, const BenchState& s)
+{
+    std::int64_t anchor = 0;
+    switch (src.Below(10)) {
+    case 0: anchor = Whole(s.AxisY); break;
+    case 1: anchor = Whole(ObjectTipY(s)); break;
+    case 2: anchor = s.ImageTipY; break;
+    case 3: anchor = src.Between(-10, 330); break;
+    case 4: anchor = src.OneIn(2) ? -kFar : kFar; break;
+    case 5: anchor = src.Between(-kFar, kFar); break;
+    case 6: anchor = src.OneIn(2) ? -32'768 - 10 : 32'767 - 10; break;  // hint y limits
+    case 7: anchor = src.Between(-40'000, 40'000); break;
+    default: anchor = src.Between(-10, 330); break;
+    }
+    return anchor + src.Between(-6, 6);
+}
+
+bool IsWhole16(float v)
+{
+    return std::isfinite(v) && v == std::trunc(v) && v >= std::numeric_limits<std::int16_t>::min() &&
+           v <= std::numeric_limits<std::int16_t>::max();
+}
+
+bool IsFlag(int v)
+{
+    return v == 0 || v == 1;
+}
+
+std::string Fail(const std::string& what, const std::vector<std::string>& log = {})
+{
+    std::ostringstream out;
+    out << what;
+    if (!log.empty()) {
+        out << "\n  redraw:";
+        for (const auto& line : log) {
+            out << "\n    " << line;
+        }
+    }
+    return out.str();
+}
+
+struct Geometry {
+    double axisY, lensX, objectX, objectHeight, focalLength;
+    friend bool operator==(const Geometry&, const Geometry&) = default;
+};
+
+Geometry GeometryOf(const BenchState& s)
+{
+    return {s.AxisY, s.LensX, s.ObjectX, s.ObjectHeight, s.FocalLength};
+}
+
+int ChangedFields(const Geometry& a, const Geometry& b)
+{
+    return int{a.axisY != b.axisY} + int{a.lensX != b.lensX} + int{a.objectX != b.objectX} +
+           int{a.objectHeight != b.objectHeight} + int{a.focalLength != b.focalLength};
+}
+
+std::array<int, 5> Flags(const BenchState& s)
+{
+    return {s.DragHeight, s.DragObject, s.DragLens, s.DragFocus, int{s.DragAxis}};
+}
+
+bool AnyFlag(const BenchState& s)
+{
+    for (int f : Flags(s)) {
+        if (f == 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::int64_t ChoiceSource::Between(std::int64_t lo, std::int64_t hi)
+{
+    const auto span = static_cast<std::uint64_t>(hi - lo) + 1;
+    if (span <= std::numeric_limits<std::uint32_t>::max()) {
+        return lo + Below(static_cast<std::uint32_t>(span));
+    }
+    const std::uint64_t wide = (std::uint64_t{Below(0xFFFFFFFFu)} << 32) | Below(0xFFFFFFFFu);
+    return lo + static_cast<std::int64_t>(wide % span);
+}
+
+std::uint32_t SeededSource::Below(std::uint32_t bound)
+{
+    return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(engine_);
+}
+
+std::uint32_t ByteSource::Below(std::uint32_t bound)
+{
+    // As few bytes as the bound needs; past the end every choice is 0.
+    std::uint32_t value = 0;
+    for (std::uint32_t reach = bound - 1; reach != 0; reach >>= 8) {
+        value = (value << 8) | (pos_ < size_ ? data_[pos_] : 0u);
+        ++pos_;
+    }
+    return value % bound;
+}
+
+std::string Describe(const Event& e)
+{
+    static constexpr std::array<std::string_view, 6> kNames{"down", "move", "up", "paint",
+                                                              "toggle-trama", "toggle-feixos"};
+    std::ostringstream out;
+    out << kNames[static_cast<std::size_t>(e.kind)];
+    if (e.kind == EventKind::Down || e.kind == EventKind::Move) {
+        out << ' ' << e.x << ',' << e.y;
+    }
+    return out.str();
+}
+
+std::string Describe(const BenchState& s)
+{
+    std::ostringstream out;
+    out.precision(17);
+    out << "AxisY " << s.AxisY << ", LensX " << s.LensX << ", ObjectX " << s.ObjectX
+        << ", ObjectHeight " << s.ObjectHeight << ", FocalLength " << s.FocalLength << ", ImageX ";
+    if (s.ImageX) {
+        out << *s.ImageX;
+    } else {
+        out << "none";
+    }
+    out << ", ImageTipY " << s.ImageTipY << ", flags h" << s.DragHeight << " o" << s.DragObject
+        << " l" << s.DragLens << " f" << s.DragFocus << " a" << s.DragAxis << ", hint "
+        << s.HintVisible << " at " << s.HintX << ',' << s.HintY;
+    return out.str();
+}
+
+void EventHarness::Start(ChoiceSource& src)
+{
+    state_ = BenchState{};
+    InitBench(state_);
+    BenchState& s = state_;
+
+    constexpr std::array<std::int64_t, 4> kSmallFocal{1, 2, 3, 100};
+    switch (src.Below(4)) {
+    case 0: s.FocalLength = double(PickOf(src, kSmallFocal)); break;
+    case 1: s.FocalLength = double(src.Between(1, 400)); break;
+    default: s.FocalLength = double(src.Between(10'000, kFar)); break;  // large
+    }
+    switch (src.Below(3)) {
+    case 0: s.LensX = 300; break;
+    case 1: s.LensX = double(src.Between(0, 563)); break;
+    default: s.LensX = double(src.Between(-kFar, kFar)); break;
+    }
+    // Mostly on or one pixel either side of the left focal point, where the
+    // image runs off to the far distance or vanishes.
+    switch (src.Below(6)) {
+    case 0: s.ObjectX = s.LensX - s.FocalLength - 1; break;
+    case 1: s.ObjectX = s.LensX - s.FocalLength + 1; break;
+    case 2: s.ObjectX = s.LensX - s.FocalLength; break;
+    case 3: s.ObjectX = s.LensX - 2; break;
+    case 4: s.ObjectX = s.LensX - double(src.Between(2, 2 * kFar)); break;
+    default: s.ObjectX = 100; break;
+    }
+    if (!(s.LensX - s.ObjectX > 1)) {
+        s.ObjectX = s.LensX - 2;
+    }
+    switch (src.Below(5)) {
+    case 0: s.ObjectHeight = 0; break;
+    case 1: s.ObjectHeight = double(src.Between(-400, 400)); break;
+    case 2: s.ObjectHeight = double(src.Between(-kFar, kFar)); break;
+    default: s.ObjectHeight = src.OneIn(2) ? 50 : -50; break;
+    }
+    switch (src.Below(3)) {
+    case 0: s.AxisY = 175; break;
+    case 1: s.AxisY = double(src.Between(0, 316)); break;
+    default: s.AxisY = double(src.Between(-kFar, kFar)); break;
+    }
+    surface_.SetChecked(MenuOption::Trama, src.OneIn(3));
+    surface_.SetChecked(MenuOption::Feixos, !src.OneIn(3));
+    surface_.SetMousePointer(MousePointer::Default);
+    surface_.ClearCalls();
+    history_.clear();
+    CheckState();
+    // The window paints once when it is shown.
+    Redraw();
+}
+
+Event EventHarness::NextEvent(ChoiceSource& src) const
+{
+    Event e;
+    const std::uint32_t roll = src.Below(100);
+    if (roll < 22) {
+        e.kind = EventKind::Down;
+    } else if (roll < 84) {
+        e.kind = EventKind::Move;
+    } else if (roll < 95) {
+        e.kind = EventKind::Up;
+    } else if (roll < 97) {
+        e.kind = EventKind::Paint;
+    } else {
+        e.kind = src.OneIn(2) ? EventKind::ToggleTrama : EventKind::ToggleFeixos;
+    }
+    e.x = static_cast<float>(PickX(src, state_));
+    e.y = static_cast<float>(PickY(src, state_));
+    return e;
+}
+
+void EventHarness::Redraw()
+{
+    surface_.ClearCalls();
+    DrawBench(state_, surface_);
+    CheckRedraw();
+    ++coverage_.redraws;
+    for (const auto& t : surface_.Texts()) {
+        coverage_.hints += std::uint64_t{t.text == HintText};
+    }
+    bool image = false;
+    for (const auto& seg : surface_.Segments()) {
+        coverage_.dottedConstructions += std::uint64_t{seg.style == DrawStyle::Dotted};
+        image = image || (!seg.explicitColour && seg.colour == Red);
+    }
+    if (image) {
+        ++coverage_.images;
+        coverage_.tipsAtInt16Limit +=
+            std::uint64_t{state_.ImageTipY == std::numeric_limits<std::int16_t>::max() ||
+                          state_.ImageTipY == std::numeric_limits<std::int16_t>::min()};
+    }
+}
+
+void EventHarness::Apply(const Event& e)
+{
+    history_.push_back(e);
+    if (history_.size() > kHistory) {
+        history_.pop_front();
+    }
+    const Geometry before = GeometryOf(state_);
+    const std::array<int, 5> flagsBefore = Flags(state_);
+    const bool wasDragging = AnyFlag(state_);
+    const int hintBefore = state_.HintVisible;
+    surface_.ClearCalls();
+
+    switch (e.kind) {
+    case EventKind::Down:
+        MouseDown(state_, surface_, e.x, e.y);
+        break;
+    case EventKind::Up:
+        MouseUp(state_, surface_);
+        break;
+    case EventKind::Move:
+        if (MouseMove(state_, surface_, e.x, e.y)) {
+            if (surface_.Redraws() != 0) {
+                throw Violation("MouseMove drew by itself instead of leaving the redraw to its caller");
+            }
+            Redraw();
+        } else {
+            if (!wasDragging) {
+                throw Violation("a hover move asked for no redraw");
+            }
+            if (GeometryOf(state_) != before) {
+                throw Violation("a refused drag step changed the bench");
+            }
+            ++coverage_.refusedSteps;
+        }
+        break;
+    case EventKind::Paint:
+        Redraw();
+        break;
+    case EventKind::ToggleTrama:
+    case EventKind::ToggleFeixos: {
+        const MenuOption item =
+            e.kind == EventKind::ToggleTrama ? MenuOption::Trama : MenuOption::Feixos;
+        surface_.SetChecked(item, !surface_.IsChecked(item));
+        Redraw();
+        break;
+    }
+    }
+    CheckState();
+
+    const Geometry after = GeometryOf(state_);
+    const std::array<int, 5> flagsAfter = Flags(state_);
+    switch (e.kind) {
+    case EventKind::Down: {
+        if (surface_.Redraws() != 0 || after != before || state_.HintVisible != hintBefore) {
+            throw Violation("a press redrew or changed the bench or the hint");
+        }
+        int raised = 0;
+        for (std::size_t i = 0; i < flagsAfter.size(); ++i) {
+            if (flagsBefore[i] == 1 && flagsAfter[i] != 1) {
+                throw Violation("a press cleared a drag flag");
+            }
+            raised += int{flagsAfter[i] != flagsBefore[i]};
+        }
+        if (raised > 1) {
+            throw Violation("a press raised more than one drag flag");
+        }
+        break;
+    }
+    case EventKind::Up:
+        if (surface_.Redraws() != 0 || after != before || state_.HintVisible != hintBefore ||
+            AnyFlag(state_) || surface_.GetMousePointer() != MousePointer::Default) {
+            throw Violation("a release must clear every flag, restore the default cursor and draw nothing");
+        }
+        break;
+    case EventKind::Move:
+        if (ChangedFields(before, after) > 1) {
+            throw Violation("one move changed more than one bench value");
+        }
+        if (flagsAfter != flagsBefore) {
+            throw Violation("a move changed a drag flag");
+        }
+        if (wasDragging && state_.HintVisible != 0) {
+            throw Violation("a drag step left the hint visible");
+        }
+        coverage_.acceptedSteps += std::uint64_t{wasDragging && after != before};
+        break;
+    default:
+        if (after != before) {
+            throw Violation("a repaint or menu toggle changed the bench");
+        }
+        break;
+    }
+}
+
+void EventHarness::CheckState() const
+{
+    const BenchState& s = state_;
+    for (double v : {s.AxisY, s.LensX, s.ObjectX, s.ObjectHeight, s.FocalLength, s.HintX}) {
+        if (!std::isfinite(v)) {
+            throw Violation("a bench value is not finite");
+        }
+    }
+    if (s.ImageX && !std::isfinite(*s.ImageX)) {
+        throw Violation("ImageX is not finite");
+    }
+    if (!(s.LensX - s.ObjectX > 1)) {
+        throw Violation("the object is no longer more than one pixel left of the lens");
+    }
+    if (!(s.FocalLength > 0)) {
+        throw Violation("the focal length is no longer positive");
+    }
+    for (int f : Flags(s)) {
+        if (!IsFlag(f)) {
+            throw Violation("a drag flag holds something other than 0 or 1");
+        }
+    }
+    if (!IsFlag(s.HintVisible)) {
+        throw Violation("HintVisible holds something other than 0 or 1");
+    }
+}
+
+void EventHarness::CheckRedraw() const
+{
+    const BenchState& s = state_;
+    const auto& calls = surface_.calls();
+    const auto fail = [&](const std::string& what) { return Violation(Fail(what, surface_.Log())); };
+
+    if (calls.empty() || calls.front().op != Op::Cls || surface_.Redraws() != 1) {
+        throw fail("a redraw must start with one cls and hold no other");
+    }
+    for (const auto& c : calls) {
+        if (c.op == Op::Pointer || c.op == Op::Check) {
+            throw fail("a redraw touched the cursor or a check mark");
+        }
+        if (c.op == Op::Line && !(std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x2) &&
+                                  std::isfinite(c.y2))) {
+            throw fail("a segment has a coordinate that is not finite");
+        }
+        if ((c.op == Op::CurrentX || c.op == Op::CurrentY) && !std::isfinite(c.x1)) {
+            throw fail("a text position is not finite");
+        }
+    }
+
+    // Dotted style: once at most, for exactly two lines, then back to solid.
+    std::size_t dottedAt = calls.size();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].op != Op::DrawStyle) {
+            continue;
+        }
+        const bool opensDotted = calls[i].style == DrawStyle::Dotted && dottedAt == calls.size() &&
+                                 i + 3 < calls.size() && calls[i + 1].op == Op::Line &&
+                                 calls[i + 2].op == Op::Line && calls[i + 3].op == Op::DrawStyle &&
+                                 calls[i + 3].style == DrawStyle::Solid;
+        if (opensDotted) {
+            dottedAt = i;
+            i += 3;
+            continue;
+        }
+        throw fail("the draw style changed outside the dotted construction");
+    }
+
+    const auto segments = surface_.Segments();
+    const auto texts = surface_.Texts();
+    int grey = 0, black = 0, brown = 0, blue = 0, red = 0, rays = 0;
+    std::vector<RecordingSurface::Segment> image, dotted;
+    for (const auto& seg : segments) {
+        if (seg.style == DrawStyle::Dotted) {
+            dotted.push_back(seg);
+            continue;
+        }
+        if (seg.explicitColour) {
+            if (!(seg.colour == Green)) {
+                throw fail("a ray is not green");
+            }
+            ++rays;
+            continue;
+        }
+        if (seg.colour == Grey) {
+            ++grey;
+        } else if (seg.colour == Black) {
+            ++black;
+        } else if (seg.colour == Brown) {
+            ++brown;
+        } else if (seg.colour == Blue) {
+            ++blue;
+        } else if (seg.colour == Red) {
+            ++red;
+            image.push_back(seg);
+        } else {
+            throw fail("a solid segment in an unexpected colour");
+        }
+    }
+    const bool trama = surface_.IsChecked(MenuOption::Trama);
+    const bool feixos = surface_.IsChecked(MenuOption::Feixos);
+    if (grey != (trama ? 44 : 0) || black != 3 || brown != 5 || blue != 3) {
+        throw fail("the fixed layers do not have their segments");
+    }
+    if (rays > 3 || (!feixos && rays != 0)) {
+        throw fail("rays drawn wrongly for the rays option");
+    }
+
+    // The image arrow: a stem and two barbs meeting at the 16-bit tip.
+    if (red != 0 && red != 3) {
+        throw fail("the image arrow is not one stem and two barbs");
+    }
+    if (red == 3) {
+        if (!s.ImageX) {
+            throw fail("an image was drawn but none was stored");
+        }
+        const float imageX = static_cast<float>(*s.ImageX);
+        const float tipY = s.ImageTipY;
+        const auto& stem = image[0];
+        if (stem.x1 != imageX || stem.x2 != imageX || stem.y2 != tipY) {
+            throw fail("the image stem does not stand at ImageX up to ImageTipY");
+        }
+        for (std::size_t i = 1; i < 3; ++i) {
+            if (image[i].x2 != imageX || image[i].y2 != tipY) {
+                throw fail("an image barb does not end at the tip");
+            }
+            if (!IsWhole16(image[i].y1) || std::fabs(image[i].y1 - tipY) > 10) {
+                throw fail("an image barb's y is not a 16-bit whole number near the tip");
+            }
+        }
+        if (image[1].y1 != image[2].y1) {
+            throw fail("the image barbs end at different heights");
+        }
+    }
+
+    // Labels, and the hint last of all.
+    int focus = 0, lent = 0, objecte = 0, imageLabels = 0, hints = 0;
+    bool virtualLabel = false;
+    for (const auto& t : texts) {
+        focus += int{t.text == "Focus"};
+        lent += int{t.text == "Lent"};
+        objecte += int{t.text == "Objecte"};
+        imageLabels += int{t.text == "Imatge" || t.text == "Imatge virtual"};
+        virtualLabel = virtualLabel || t.text == "Imatge virtual";
+        hints += int{t.text == HintText};
+    }
+    if (focus != 1 || lent != 1 || objecte != 1 || imageLabels > 1 || (imageLabels == 1 && red != 3)) {
+        throw fail("the labels are not drawn once each");
+    }
+    if (hints != (s.HintVisible != 0 ? 1 : 0)) {
+        throw fail("the hint is drawn exactly while HintVisible is set");
+    }
+    if (hints == 1) {
+        const auto& hint = texts.back();
+        if (hint.text != HintText || calls.back().op != Op::Print) {
+            throw fail("something is drawn after the hint");
+        }
+        if (!(hint.colour == Red) || hint.x != static_cast<float>(s.HintX) ||
+            hint.y != static_cast<float>(s.HintY)) {
+            throw fail("the hint is not red at (HintX, HintY)");
+        }
+    }
+
+    // The dotted construction of a virtual image, from its tip back to the
+    // object's tip and to where the parallel ray meets the lens.
+    const bool wantDotted = virtualLabel && feixos;
+    if (dotted.size() != (wantDotted ? 2u : 0u)) {
+        throw fail("dotted lines drawn other than for a labelled virtual image with the rays on");
+    }
+    if (wantDotted) {
+        const float imageX = static_cast<float>(*s.ImageX);
+        const float tipY = s.ImageTipY;
+        const float objectTipY = static_cast<float>(ObjectTipY(s));
+        const auto& d1 = dotted[0];
+        const auto& d2 = dotted[1];
+        if (d1.explicitColour || d2.explicitColour || !(d1.colour == Green) || !(d2.colour == Green) ||
+            d1.x1 != imageX || d1.y1 != tipY || d2.x1 != imageX || d2.y1 != tipY ||
+            d1.x2 != static_cast<float>(s.ObjectX) || d1.y2 != objectTipY ||
+            d2.x2 != static_cast<float>(s.LensX) || d2.y2 != objectTipY) {
+            throw fail("the dotted construction is not D1 and D2 in green");
+        }
+    }
+}
+
+std::string EventHarness::History() const
+{
+    std::ostringstream out;
+    for (const auto& e : history_) {
+        out << "  " << Describe(e) << '\n';
+    }
+    return out.str();
+}
+
+}  // namespace optica::fuzz
