@@ -22,6 +22,8 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
     : QWidget(parent), state_(state), services_(*this, trama, feixos)
 {
     setMouseTracking(true);
+    // The right button drags like the others; no context menu may take it over.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     // Every paint covers the whole widget, so Qt need not erase it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(QtWindowServices::WindowFont());
