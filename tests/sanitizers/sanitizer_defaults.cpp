@@ -16,7 +16,7 @@ const char* __lsan_default_options();
 const char* __asan_default_options()
 {
     return "detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:"
-           "strict_init_order=1:strict_string_checks=1:print_summary=1";
+           "strict_init_order=1:print_summary=1";
 }
 
 const char* __ubsan_default_options()

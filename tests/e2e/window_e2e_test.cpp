@@ -1,0 +1,278 @@
+// The optica program in a real X11 window: pointer and keys from xdotool,
+// colours read back from screenshots at the places the construction predicts.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "x_session.h"
+
+namespace optica::e2e {
+namespace {
+
+// The default scene: axis at y 175, lens at x 300, object at x 100 with its tip
+// at y 125, focal length 100, so a real image at x 500 with its tip at y 225.
+std::vector<Expect> DefaultScene()
+{
+    return {
+        PixelNear("axis left of the object", 50, 175, kBlack),
+        PixelNear("axis right of the image", 550, 175, kBlack),
+        PixelNear("right focal tick", 400, 171, kBlack),
+        PixelNear("left focal tick", 200, 179, kBlack),
+        PixelNear("lens above the axis", 300, 100, kBrown),
+        PixelNear("lens below the axis", 300, 250, kBrown),
+        PixelNear("object stem", 100, 150, kBlue),
+        PixelNear("image stem near the axis", 500, 180, kRed),
+        PixelNear("image stem near its tip", 500, 220, kRed),
+        NothingNear("no image above the axis", 500, 165, kRed),
+        NothingNear("no image below its tip", 500, 240, kRed),
+        PixelNear("parallel ray before the lens", 200, 125, kGreen),
+        PixelNear("refracted ray past the focus", 450, 200, kGreen),
+        PixelNear("central ray", 200, 150, kGreen),
+        {"label Objecte", QRect(100, 20, 60, 16), kBlue, 10},
+        {"label Lent", QRect(300, 20, 40, 16), kBrown, 10},
+        {"label Focus", QRect(400, 20, 50, 16), kBlack, 10},
+        {"label Imatge", QRect(500, 20, 60, 16), kRed, 10},
+        // Below the labels, whose smoothed edges may hold a grey pixel.
+        {"no grid", QRect(0, 40, kClientWidth, kClientHeight - 40), kGrey, 0, 0},
+    };
+}
+
+std::vector<QPoint> Path(QPoint from, QPoint to, int steps)
+{
+    std::vector<QPoint> path;
+    for (int i = 0; i <= steps; ++i) {
+        path.push_back(from + (to - from) * i / steps);
+    }
+    return path;
+}
+
+class OpticaWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        display_ = std::make_unique<VirtualDisplay>();
+        displayError_ = display_->Start();
+    }
+    static void TearDownTestSuite() { display_.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(displayError_, "");
+        optica_ = std::make_unique<OpticaSession>(*display_);
+        ASSERT_EQ(optica_->Launch(), "");
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            const QString path = QStringLiteral(OPTICA_E2E_ARTIFACTS "/failed-%1.png")
+                                     .arg(QString::fromLatin1(info->name()));
+            optica_->SaveLastShot(path);
+            ADD_FAILURE() << "last screenshot: " << path.toStdString() << "\noptica's error output:\n"
+                          << optica_->ErrorOutput().toStdString();
+        }
+        optica_.reset();
+    }
+
+    // The program must still be there at the end of a scenario that does not
+    // end it: a crash under the sanitizers shows here with its report.
+    void ExpectStillRunning()
+    {
+        EXPECT_TRUE(optica_->Running()) << "optica ended:\n" << optica_->ErrorOutput().toStdString();
+    }
+
+    void ExitThroughTheMenu()
+    {
+        ASSERT_EQ(optica_->Focus(), "");
+        ASSERT_EQ(optica_->Keys({QStringLiteral("alt+o"), QStringLiteral("s")}), "");
+        const auto code = optica_->WaitForExit(20'000);
+        ASSERT_TRUE(code.has_value()) << "optica still runs after Sortir";
+        EXPECT_EQ(*code, 0) << optica_->ErrorOutput().toStdString();
+    }
+
+    static std::unique_ptr<VirtualDisplay> display_;
+    static std::string displayError_;
+    std::unique_ptr<OpticaSession> optica_;
+};
+
+std::unique_ptr<VirtualDisplay> OpticaWindow::display_;
+std::string OpticaWindow::displayError_;
+
+TEST_F(OpticaWindow, ShowsTheDefaultDiagram)
+{
+    EXPECT_EQ(optica_->WaitFor(DefaultScene()), "");
+    ExpectStillRunning();
+}
+
+TEST_F(OpticaWindow, ObjectDraggedInsideTheFocalLengthGivesAVirtualImageWithDottedConstruction)
+{
+    ASSERT_EQ(optica_->Drag(1, Path({100, 150}, {250, 150}, 15)), "");
+    EXPECT_EQ(optica_->WaitFor({
+                  PixelNear("object moved", 250, 150, kBlue),
+                  NothingNear("object gone from x 100", 100, 150, kBlue),
+                  PixelNear("virtual image stem", 200, 150, kRed),
+                  PixelNear("virtual image near its tip", 200, 80, kRed),
+                  NothingNear("virtual image ends at its tip", 200, 65, kRed),
+                  NothingNear("no real image left", 500, 200, kRed),
+                  {"label Imatge virtual", QRect(200, 20, 100, 16), kRed, 20},
+              }),
+              "");
+    // D1 from the image's tip to the object's tip and D2 to where the parallel
+    // ray meets the lens: green, with gaps.
+    const std::string dotted = optica_->WaitFor([](const Screen& s) -> std::string {
+        for (const QPoint end : {QPoint(250, 125), QPoint(300, 125)}) {
+            const double c = s.Coverage({200, 75}, end, kGreen);
+            if (c < 0.15 || c > 0.85) {
+                return "construction line to " + std::to_string(end.x()) + ',' +
+                       std::to_string(end.y()) + " covers " + std::to_string(c) + " of its columns";
+            }
+        }
+        return {};
+    });
+    EXPECT_EQ(dotted, "");
+    ExpectStillRunning();
+}
+
+TEST_F(OpticaWindow, LensFocusAndAxisFollowADragWithAnyButton)
+{
+    // Lens to x 350 with the right button: d 250, f 100, image at x 516.7 with
+    // its tip at y 208.
+    ASSERT_EQ(optica_->Drag(3, Path({300, 250}, {350, 250}, 10)), "");
+    EXPECT_EQ(optica_->WaitFor({
+                  PixelNear("lens moved", 350, 100, kBrown),
+                  NothingNear("lens gone from x 300", 300, 100, kBrown),
+                  PixelNear("right focal tick moved", 450, 171, kBlack),
+                  PixelNear("image moved", 517, 195, kRed),
+                  NothingNear("image gone from x 500", 500, 200, kRed),
+              }),
+              "");
+
+    // Focal point from x 450 to 430: f 80, d 250, image at x 467.6, tip y 190.
+    ASSERT_EQ(optica_->Drag(1, Path({450, 250}, {430, 250}, 5)), "");
+    EXPECT_EQ(optica_->WaitFor({
+                  PixelNear("right focal tick moved", 430, 171, kBlack),
+                  PixelNear("left focal tick moved", 270, 179, kBlack),
+                  PixelNear("image moved", 468, 185, kRed),
+              }),
+              "");
+
+    // Axis down to y 200 with the middle button; the object keeps its height.
+    ASSERT_EQ(optica_->Drag(2, Path({150, 175}, {150, 200}, 5)), "");
+    EXPECT_EQ(optica_->WaitFor({
+                  PixelNear("axis moved", 50, 200, kBlack),
+                  NothingNear("axis gone from y 175", 50, 175, kBlack),
+                  PixelNear("object stem follows", 100, 180, kBlue),
+                  NothingNear("object tip moved down", 100, 130, kBlue),
+              }),
+              "");
+    ExpectStillRunning();
+}
+
+TEST_F(OpticaWindow, HoverShowsTheHintAndLeavingTheHandleRemovesIt)
+{
+    const QRect hintArea(305, 255, 180, 30);
+    ASSERT_EQ(optica_->MoveTo(300, 250), "");
+    EXPECT_EQ(optica_->WaitFor({{"hint beside the pointer on the lens", hintArea, kRed, 30}}), "");
+    ASSERT_EQ(optica_->MoveTo(450, 290), "");
+    EXPECT_EQ(optica_->WaitFor({{"hint gone", hintArea, kRed, 0, 0},
+                                NothingNear("no hint at the new place", 470, 305, kRed)}),
+              "");
+    ExpectStillRunning();
+}
+
+TEST_F(OpticaWindow, MenuAccessKeysToggleTheGridAndTheRays)
+{
+    ASSERT_EQ(optica_->Focus(), "");
+    ASSERT_EQ(optica_->Keys({QStringLiteral("alt+o"), QStringLiteral("t")}), "");
+    EXPECT_EQ(optica_->WaitFor({
+                  PixelNear("vertical grid line", 25, 110, kGrey),
+                  PixelNear("horizontal grid line", 40, 250, kGrey),
+                  NothingNear("between grid lines", 37, 110, kGrey),
+                  PixelNear("axis over the grid", 50, 175, kBlack),
+              }),
+              "");
+
+    ASSERT_EQ(optica_->Keys({QStringLiteral("alt+o"), QStringLiteral("f")}), "");
+    EXPECT_EQ(optica_->WaitFor({
+                  NothingNear("no central ray", 200, 150, kGreen),
+                  NothingNear("no parallel ray", 200, 125, kGreen),
+                  PixelNear("image still drawn", 500, 200, kRed),
+                  PixelNear("grid still on", 25, 110, kGrey),
+              }),
+              "");
+
+    ASSERT_EQ(optica_->Keys({QStringLiteral("alt+o"), QStringLiteral("t"), QStringLiteral("alt+o"),
+                   QStringLiteral("f")}), "");
+    EXPECT_EQ(optica_->WaitFor(DefaultScene()), "");
+    ExpectStillRunning();
+}
+
+TEST_F(OpticaWindow, SortirEndsTheProgram)
+{
+    ASSERT_EQ(optica_->WaitFor(DefaultScene()), "");
+    ExitThroughTheMenu();
+}
+
+// Thousands of drag moves, many far outside the window, then the same scene
+// again, a program that still answers, a resident size that did not grow and,
+// in a sanitized build, no leak at exit.
+TEST_F(OpticaWindow, StaysResponsiveAndBoundedUnderThousandsOfDragMoves)
+{
+    std::mt19937 random(20240611);
+    int moves = 0;
+    // Far right of and below the window, and at the screen's top and left edges.
+    std::uniform_int_distribution<int> farX(-50, 1000);
+    std::uniform_int_distribution<int> farY(-50, 740);
+    const auto round = [&](QPoint handle, int count) {
+        std::vector<QPoint> path{handle};
+        for (int i = 0; i < count; ++i) {
+            path.emplace_back(farX(random), farY(random));
+        }
+        path.push_back(handle);  // back where it started: the scene is the default again
+        moves += static_cast<int>(path.size()) - 1;
+        ASSERT_EQ(optica_->Drag(1, path), "");
+    };
+    const auto cycle = [&] {
+        round({100, 150}, 500);  // object
+        round({150, 175}, 300);  // axis
+        round({300, 250}, 200);  // lens
+    };
+
+    cycle();  // warm-up: fonts, caches and the backing store settle
+    ASSERT_EQ(optica_->WaitFor(DefaultScene(), 60'000), "");
+    const long before = optica_->ResidentKiB();
+    for (int i = 0; i < 3; ++i) {
+        cycle();
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    ASSERT_EQ(optica_->WaitFor(DefaultScene(), 60'000), "");
+    const long after = optica_->ResidentKiB();
+    std::printf("%d drag moves; resident KiB %ld after the warm-up, %ld at the end\n", moves, before,
+                after);
+    ASSERT_GT(before, 0);
+#ifdef OPTICA_E2E_SANITIZED
+    // The sanitizer's allocator keeps growing slowly on its own; leaks are left
+    // to the leak check at exit.
+    constexpr long kMarginKiB = 16 * 1024;
+#else
+    constexpr long kMarginKiB = 4 * 1024;
+#endif
+    EXPECT_LT(after - before, kMarginKiB) << "resident KiB before " << before << ", after " << after;
+    ExitThroughTheMenu();
+}
+
+}  // namespace
+}  // namespace optica::e2e
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

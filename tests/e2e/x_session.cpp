@@ -1,0 +1,388 @@
+#include "x_session.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+namespace optica::e2e {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Lent convergent");
+
+void Pause(int ms)
+{
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+std::string Text(const QByteArray& bytes)
+{
+    return bytes.toStdString();
+}
+
+}  // namespace
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (server_.state() != QProcess::NotRunning) {
+        server_.terminate();
+        if (!server_.waitForFinished(5'000)) {
+            server_.kill();
+            server_.waitForFinished(5'000);
+        }
+    }
+}
+
+std::string VirtualDisplay::Start()
+{
+    // With -displayfd the server takes the first free display and writes its
+    // number to the given descriptor, here its standard output.
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                           QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp")});
+    if (!server_.waitForStarted(10'000)) {
+        return "Xvfb did not start: " + server_.errorString().toStdString();
+    }
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains('\n') && clock.elapsed() < 20'000) {
+        if (!server_.waitForReadyRead(500) && server_.state() == QProcess::NotRunning) {
+            break;
+        }
+        out += server_.readAllStandardOutput();
+    }
+    const QByteArray number = out.trimmed();
+    if (number.isEmpty()) {
+        return "Xvfb gave no display number: " + Text(server_.readAllStandardError());
+    }
+    name_ = QStringLiteral(":") + QString::fromLatin1(number);
+    return {};
+}
+
+QProcessEnvironment VirtualDisplay::Environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), name_);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+RunResult Run(const QProcessEnvironment& env, const QString& program, const QStringList& args,
+              int timeoutMs)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    RunResult r;
+    if (!p.waitForStarted(10'000)) {
+        r.err = p.errorString().toUtf8();
+        return r;
+    }
+    r.finished = p.waitForFinished(timeoutMs);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished(5'000);
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+std::optional<Colour> Screen::At(int x, int y) const
+{
+    const QPoint p = origin_ + QPoint(x, y);
+    if (!image_.valid(p)) {
+        return std::nullopt;
+    }
+    const QRgb v = image_.pixel(p);
+    return Colour{qRed(v), qGreen(v), qBlue(v)};
+}
+
+int Screen::Count(const QRect& area, Colour c) const
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            n += int{At(x, y) == c};
+        }
+    }
+    return n;
+}
+
+double Screen::Coverage(QPoint from, QPoint to, Colour c) const
+{
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    const int steps = alongX ? std::abs(dx) : std::abs(dy);
+    int hit = 0;
+    int total = 0;
+    for (int i = steps / 4; i <= 3 * steps / 4; ++i) {
+        const double t = double(i) / steps;
+        const int x = static_cast<int>(std::lround(from.x() + t * dx));
+        const int y = static_cast<int>(std::lround(from.y() + t * dy));
+        bool found = false;
+        for (int d = -1; d <= 1 && !found; ++d) {
+            found = alongX ? At(x, y + d) == c : At(x + d, y) == c;
+        }
+        hit += int{found};
+        ++total;
+    }
+    return total == 0 ? 0 : double(hit) / total;
+}
+
+Expect PixelNear(std::string what, int x, int y, Colour c)
+{
+    return {std::move(what), QRect(x - 1, y - 1, 3, 3), c, 1};
+}
+
+Expect NothingNear(std::string what, int x, int y, Colour c)
+{
+    return {std::move(what), QRect(x - 1, y - 1, 3, 3), c, 0, 0};
+}
+
+std::string Unmet(const Screen& screen, const std::vector<Expect>& expects)
+{
+    std::ostringstream out;
+    for (const auto& e : expects) {
+        const int n = screen.Count(e.area, e.colour);
+        if (n < e.atLeast || n > e.atMost) {
+            out << e.what << ": " << n << " pixels of (" << e.colour.r << ',' << e.colour.g << ','
+                << e.colour.b << ") in " << e.area.width() << 'x' << e.area.height() << " at "
+                << e.area.x() << ',' << e.area.y() << "; wanted " << e.atLeast << ".."
+                << (e.atMost == (1 << 30) ? std::string("any") : std::to_string(e.atMost)) << '\n';
+        }
+    }
+    return out.str();
+}
+
+OpticaSession::OpticaSession(const VirtualDisplay& display) : display_(display) {}
+
+OpticaSession::~OpticaSession()
+{
+    if (Running()) {
+        process_.kill();
+        process_.waitForFinished(5'000);
+    }
+}
+
+std::string OpticaSession::Launch()
+{
+    QProcessEnvironment env = display_.Environment();
+    // A small quarantine in a sanitized build, so that the resident size shows
+    // what the program keeps rather than what the allocator holds back.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? QString() : asan + QStringLiteral(":")) +
+                   QStringLiteral("quarantine_size_mb=4"));
+    process_.setProcessEnvironment(env);
+    process_.start(QStringLiteral(OPTICA_BINARY), {});
+    if (!process_.waitForStarted(10'000)) {
+        return "optica did not start: " + process_.errorString().toStdString();
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    while (windowId_.isEmpty() && clock.elapsed() < 30'000) {
+        if (!Running()) {
+            return "optica ended before showing its window:\n" + Text(ErrorOutput());
+        }
+        QByteArray out;
+        const bool found = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), kTitle},
+                                   &out)
+                               .empty();
+        const QList<QByteArray> ids = out.trimmed().split('\n');
+        if (found && !ids.front().isEmpty()) {
+            windowId_ = QString::fromLatin1(ids.front());
+        } else {
+            Pause(100);
+        }
+    }
+    if (windowId_.isEmpty()) {
+        return "no visible window titled \"" + kTitle.toStdString() + "\"";
+    }
+
+    QByteArray geometry;
+    if (std::string error = Xdotool(
+            {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId_}, &geometry);
+        !error.empty()) {
+        return error;
+    }
+    int x = -1, y = -1, height = -1;
+    for (const QByteArray& line : geometry.split('\n')) {
+        const auto value = [&](const char* key) { return line.mid(int(std::strlen(key))).toInt(); };
+        if (line.startsWith("X=")) x = value("X=");
+        if (line.startsWith("Y=")) y = value("Y=");
+        if (line.startsWith("HEIGHT=")) height = value("HEIGHT=");
+    }
+    if (x < 0 || y < 0 || height <= kClientHeight) {
+        return "unexpected window geometry:\n" + Text(geometry);
+    }
+
+    // The client area lies under the menu bar. Its height is found on the
+    // screen: the optical axis is the only long black horizontal line, and it
+    // stands at client y 175. It must agree with the window's height less the
+    // client area's.
+    const int fromGeometry = height - kClientHeight;
+    clientOrigin_ = QPoint(x, y);
+    const std::string found = WaitFor([&](const Screen& s) -> std::string {
+        for (int row = 0; row < height; ++row) {
+            bool line = true;
+            for (int col = 20; col <= 90 && line; ++col) {
+                line = s.At(col, row) == kBlack;
+            }
+            if (line) {
+                const int menuBar = row - 175;
+                if (std::abs(menuBar - fromGeometry) > 1) {
+                    return "axis at window row " + std::to_string(row) + ", so a menu bar of " +
+                           std::to_string(menuBar) + " px; the geometry says " +
+                           std::to_string(fromGeometry);
+                }
+                clientOrigin_ = QPoint(x, y + menuBar);
+                return {};
+            }
+        }
+        return "no optical axis on the screen";
+    });
+    if (!found.empty()) {
+        return found;
+    }
+    return {};
+}
+
+Screen OpticaSession::Shot()
+{
+    const RunResult r = Run(display_.Environment(), QStringLiteral("import"),
+                            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    QImage image;
+    image.loadFromData(r.out, "PNG");
+    lastShot_ = image.convertToFormat(QImage::Format_RGB32);
+    return Screen(lastShot_, clientOrigin_);
+}
+
+std::string OpticaSession::WaitFor(const std::function<std::string(const Screen&)>& check, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::string answer;
+    do {
+        if (!Running()) {
+            return "optica ended:\n" + Text(ErrorOutput());
+        }
+        answer = check(Shot());
+        if (answer.empty()) {
+            return answer;
+        }
+        Pause(100);
+    } while (clock.elapsed() < timeoutMs);
+    return answer;
+}
+
+std::string OpticaSession::WaitFor(const std::vector<Expect>& expects, int timeoutMs)
+{
+    return WaitFor([&](const Screen& s) { return Unmet(s, expects); }, timeoutMs);
+}
+
+std::string OpticaSession::Xdotool(const QStringList& args, QByteArray* out)
+{
+    const RunResult r = Run(display_.Environment(), QStringLiteral("xdotool"), args, 120'000);
+    if (out != nullptr) {
+        *out = r.out;
+    }
+    if (r.finished && r.exitCode == 0 && r.err.trimmed().isEmpty()) {
+        return {};
+    }
+    return "xdotool " + args.mid(0, 8).join(' ').toStdString() + (args.size() > 8 ? " ..." : "") +
+           " failed: " + Text(r.err);
+}
+
+QStringList OpticaSession::Absolute(QPoint client) const
+{
+    // xdotool reads a negative number as an option, and the screen ends at 0.
+    const QPoint p = clientOrigin_ + client;
+    return {QString::number(std::max(0, p.x())), QString::number(std::max(0, p.y()))};
+}
+
+std::string OpticaSession::MoveTo(int x, int y)
+{
+    return Xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} + Absolute({x, y}));
+}
+
+std::string OpticaSession::Drag(int button, const std::vector<QPoint>& path)
+{
+    if (path.empty()) {
+        return "empty drag";
+    }
+    QStringList args = QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
+                       Absolute(path.front());
+    args << QStringLiteral("mousedown") << QString::number(button);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        args << QStringLiteral("mousemove") << Absolute(path[i]);
+    }
+    args << QStringLiteral("mouseup") << QString::number(button);
+    return Xdotool(args);
+}
+
+std::string OpticaSession::Keys(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        if (std::string error = Xdotool({QStringLiteral("key"), key}); !error.empty()) {
+            return error;
+        }
+        // The menu opens and closes between keys.
+        Pause(300);
+    }
+    return {};
+}
+
+std::string OpticaSession::Focus()
+{
+    return Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId_});
+}
+
+std::optional<int> OpticaSession::WaitForExit(int timeoutMs)
+{
+    if (Running() && !process_.waitForFinished(timeoutMs)) {
+        return std::nullopt;
+    }
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+long OpticaSession::ResidentKiB() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').front().toLong();
+        }
+    }
+    return -1;
+}
+
+QByteArray OpticaSession::ErrorOutput()
+{
+    errors_ += process_.readAllStandardError();
+    return errors_;
+}
+
+void OpticaSession::SaveLastShot(const QString& path) const
+{
+    if (!lastShot_.isNull()) {
+        lastShot_.save(path, "PNG");
+    }
+}
+
+}  // namespace optica::e2e

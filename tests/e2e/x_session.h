@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace optica::e2e {
+
+struct Colour {
+    int r, g, b;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+inline constexpr Colour kGrey{128, 128, 128};
+inline constexpr Colour kBlack{0, 0, 0};
+inline constexpr Colour kBlue{0, 0, 128};
+inline constexpr Colour kGreen{0, 128, 0};
+inline constexpr Colour kRed{128, 0, 0};
+inline constexpr Colour kBrown{128, 128, 0};
+
+inline constexpr int kClientWidth = 563;
+inline constexpr int kClientHeight = 316;
+
+struct RunResult {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// A private Xvfb on a display number that the server picks itself.
+class VirtualDisplay {
+public:
+    ~VirtualDisplay();
+    // Empty on success, otherwise what went wrong.
+    std::string Start();
+    QString name() const { return name_; }
+    QProcessEnvironment Environment() const;
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
+RunResult Run(const QProcessEnvironment& env, const QString& program, const QStringList& args,
+              int timeoutMs = 20'000);
+
+// A screenshot read in client-area coordinates of the optica window.
+class Screen {
+public:
+    Screen(QImage image, QPoint clientOrigin) : image_(std::move(image)), origin_(clientOrigin) {}
+
+    // The exact colour at the client pixel, or none outside the screen.
+    std::optional<Colour> At(int x, int y) const;
+    // Pixels of the colour inside a client rectangle.
+    int Count(const QRect& area, Colour c) const;
+    // The colour within one pixel of (x, y), allowing for last-pixel and
+    // rounding choices of the rasteriser.
+    bool Near(int x, int y, Colour c) const { return Count(QRect(x - 1, y - 1, 3, 3), c) > 0; }
+    // Share of the columns (or rows, for a steep segment) between the 25% and
+    // 75% points of a segment that hold the colour within one pixel across the
+    // line: about 1 for a solid line, about a third to a half for a dotted one.
+    double Coverage(QPoint from, QPoint to, Colour c) const;
+
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+    QPoint origin_;
+};
+
+// One colour expectation: how many pixels of a colour a client rectangle holds.
+struct Expect {
+    std::string what;
+    QRect area;
+    Colour colour;
+    int atLeast = 1;
+    int atMost = 1 << 30;
+};
+
+// Within one pixel of (x, y) there is / is not the colour.
+Expect PixelNear(std::string what, int x, int y, Colour c);
+Expect NothingNear(std::string what, int x, int y, Colour c);
+
+// The expectations that a screen fails, one line each; empty when all hold.
+std::string Unmet(const Screen& screen, const std::vector<Expect>& expects);
+
+// The optica program under test, its window and the pointer and keyboard.
+class OpticaSession {
+public:
+    explicit OpticaSession(const VirtualDisplay& display);
+    ~OpticaSession();
+
+    // Launches optica, finds its window by title and waits for the first
+    // scene; empty on success, otherwise what went wrong.
+    std::string Launch();
+
+    Screen Shot();
+    // Takes screenshots until the check returns an empty string or the time
+    // runs out; returns the last check's answer.
+    std::string WaitFor(const std::function<std::string(const Screen&)>& check, int timeoutMs = 15'000);
+    std::string WaitFor(const std::vector<Expect>& expects, int timeoutMs = 15'000);
+
+    // Pointer and keyboard; each gives an empty string or what went wrong.
+    // Positions are client coordinates, kept on the screen.
+    std::string MoveTo(int x, int y);
+    // Press at the start, move through every point, release at the end: one
+    // xdotool run, so the events reach the window back to back.
+    std::string Drag(int button, const std::vector<QPoint>& path);
+    std::string Keys(const QStringList& keys);
+    // Gives the window the keyboard focus; there is no window manager.
+    std::string Focus();
+
+    bool Running() const { return process_.state() != QProcess::NotRunning; }
+    // Waits for the program to end; its exit code, or none if it did not.
+    std::optional<int> WaitForExit(int timeoutMs);
+    long ResidentKiB() const;
+    QByteArray ErrorOutput();
+    // Keeps the last screenshot for a failure report.
+    void SaveLastShot(const QString& path) const;
+
+private:
+    QStringList Absolute(QPoint client) const;
+    std::string Xdotool(const QStringList& args, QByteArray* out = nullptr);
+
+    const VirtualDisplay& display_;
+    QProcess process_;
+    QString windowId_;
+    QPoint clientOrigin_;
+    QImage lastShot_;
+    QByteArray errors_;
+};
+
+}  // namespace optica::e2e
