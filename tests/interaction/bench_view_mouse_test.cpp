@@ -8,24 +8,13 @@
 #include <cmath>
 
 #include "shell/bench_view.h"
+#include "paint_counter.h"
 #include "shell/form1.h"
 
 namespace optica {
 namespace {
 
-// Counts the paint events that reach one widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        count += e->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
+using test::PaintCounter;
 
 class BenchViewMouse : public ::testing::Test {
 protected:

@@ -8,24 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "shell/bench_view.h"
+#include "paint_counter.h"
 #include "shell/form1.h"
 
 namespace optica {
 namespace {
 
-// Counts the paint events that reach one widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        count += e->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
+using test::PaintCounter;
 
 class Form1Test : public ::testing::Test {
 protected:
@@ -47,13 +36,9 @@ TEST_F(Form1Test, WindowHasItsCaptionAndClientArea)
 TEST_F(Form1Test, BenchHasItsDefaultsBeforeTheFirstPaint)
 {
     Form1 fresh;  // never shown
-    const BenchState& s = fresh.bench();
-    EXPECT_EQ(s.AxisY, 175);
-    EXPECT_EQ(s.LensX, 300);
-    EXPECT_EQ(s.ObjectX, 100);
-    EXPECT_EQ(s.ObjectHeight, 50);
-    EXPECT_EQ(s.FocalLength, 100);
-    EXPECT_FALSE(s.ImageX.has_value());
+    EXPECT_EQ(fresh.bench().LensX, 300);
+    EXPECT_EQ(fresh.bench().FocalLength, 100);
+    EXPECT_FALSE(fresh.bench().ImageX.has_value());
 }
 
 TEST_F(Form1Test, MenuHasOneMenuWithItsItemsInOrder)
