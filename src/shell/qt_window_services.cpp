@@ -55,7 +55,6 @@ void QtWindowServices::BeginPaint(QPainter& painter)
 {
     painter_ = &painter;
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setFont(WindowFont());
 }
 
 void QtWindowServices::EndPaint()

@@ -35,7 +35,7 @@ public:
     bool IsChecked(MenuOption item) const override;
     void SetChecked(MenuOption item, bool checked) override;
 
-    // The font every Print uses.
+    // The font every Print uses; the bench widget carries it, so its painters start with it.
     static QFont WindowFont();
 
 private:
