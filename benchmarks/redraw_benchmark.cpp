@@ -1,10 +1,10 @@
 // How much of a redraw is the scene logic and how much is painting. Every
 // pointer move repaints the whole bench, so both must stay far below a frame.
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "drawing/draw_bench.h"
 #include "interaction/pointer_handling.h"
@@ -29,7 +29,10 @@ public:
     void Print(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
     void SetMousePointer(MousePointer p) override { pointer_ = p; }
     MousePointer GetMousePointer() const override { return pointer_; }
-    bool IsChecked(MenuOption item) const override { return item == MenuOption::Trama ? trama_ : true; }
+    bool IsChecked(MenuOption item) const override
+    {
+        return item == MenuOption::Trama ? trama_ : true;
+    }
     void SetChecked(MenuOption, bool) override {}
 
 private:

@@ -7,9 +7,10 @@
 int main(int argc, char* argv[])
 {
     if (!optica::HasDisplay()) {
-        std::fputs("optica needs a graphical display; on a machine without one, run it as: "
-                   "xvfb-run -a scripts/run\n",
-                   stderr);
+        std::fputs(
+            "optica needs a graphical display; on a machine without one, run it as: "
+            "xvfb-run -a scripts/run\n",
+            stderr);
         return 1;
     }
     QApplication app(argc, argv);

@@ -20,12 +20,9 @@ QColor ToQColor(Rgb c)
 Qt::CursorShape ToCursorShape(MousePointer shape)
 {
     switch (shape) {
-    case MousePointer::SizeNS:
-        return Qt::SizeVerCursor;
-    case MousePointer::SizeWE:
-        return Qt::SizeHorCursor;
-    case MousePointer::Default:
-        break;
+    case MousePointer::SizeNS: return Qt::SizeVerCursor;
+    case MousePointer::SizeWE: return Qt::SizeHorCursor;
+    case MousePointer::Default: break;
     }
     return Qt::ArrowCursor;
 }
@@ -33,7 +30,9 @@ Qt::CursorShape ToCursorShape(MousePointer shape)
 }  // namespace
 
 QtWindowServices::QtWindowServices(QWidget& canvas, QAction& trama, QAction& feixos)
-    : canvas_(canvas), trama_(trama), feixos_(feixos),
+    : canvas_(canvas),
+      trama_(trama),
+      feixos_(feixos),
       foreColor_(canvas.palette().color(QPalette::WindowText))
 {
 }

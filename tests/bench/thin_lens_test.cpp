@@ -308,21 +308,19 @@ TEST(ThinLens, GeometryHoldsOverASweepOfSetUps)
                         s.ObjectHeight = h;
                         const double d = lensX - objectX;
                         const double tipY = axisY - h;
-                        SCOPED_TRACE(testing::Message() << "axis " << axisY << " lens " << lensX
-                                                        << " f " << f << " object " << objectX
-                                                        << " h " << h);
+                        SCOPED_TRACE(testing::Message()
+                                     << "axis " << axisY << " lens " << lensX << " f " << f
+                                     << " object " << objectX << " h " << h);
 
                         if (const auto end = ParallelRayEndY(s)) {
                             // Through the far focal point.
-                            const double atFocus =
-                                tipY + (*end - tipY) * f / (BenchEndX - lensX);
+                            const double atFocus = tipY + (*end - tipY) * f / (BenchEndX - lensX);
                             EXPECT_NEAR(atFocus, axisY, 1e-9 * (1 + std::fabs(*end)));
                         }
                         const auto central = CentralRayEndY(s);
                         ASSERT_TRUE(central.has_value());
                         // Through the lens centre.
-                        const double atLens =
-                            tipY + (*central - tipY) * d / (BenchEndX - objectX);
+                        const double atLens = tipY + (*central - tipY) * d / (BenchEndX - objectX);
                         EXPECT_NEAR(atLens, axisY, 1e-9 * (1 + std::fabs(*central)));
 
                         const bool exists = ComputeImage(s);

@@ -33,8 +33,7 @@ TEST(DrawBench, DefaultSceneInOrder)
     BenchState s = DefaultBench();
     DrawnScene d;
     Draw(s, d);
-    EXPECT_EQ(d.events,
-              Concat(Concat(DefaultBenchLayers(), kDefaultRays), kDefaultImage));
+    EXPECT_EQ(d.events, Concat(Concat(DefaultBenchLayers(), kDefaultRays), kDefaultImage));
 }
 
 TEST(DrawBench, DefaultSceneWithRaysOffDrawsTheSameImage)
@@ -53,7 +52,7 @@ TEST(DrawBench, BenchLayersUseTheCurrentColourAndSolidStyle)
     const Segments segs = d.surface.Segments();
     ASSERT_GE(segs.size(), 11u);
     const Rgb expected[11] = {Black, Black, Black, Brown, Brown, Brown,
-                              Brown, Brown, Blue, Blue, Blue};
+                              Brown, Brown, Blue,  Blue,  Blue};
     for (std::size_t i = 0; i < 11; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(segs[i].colour, expected[i]);
@@ -154,11 +153,8 @@ TEST(DrawBench, NegativeHeightObjectPointsDown)
     DrawnScene d;
     Draw(s, d);
     const std::vector<std::string> object = {
-        "fore blue",
-        "line 100,175 100,215",
-        "line 100,215 110,205",
-        "line 100,215 90,205",
-        "print Objecte at 100,20",
+        "fore blue",           "line 100,175 100,215",    "line 100,215 110,205",
+        "line 100,215 90,205", "print Objecte at 100,20",
     };
     const auto it = std::search(d.events.begin(), d.events.end(), object.begin(), object.end());
     EXPECT_NE(it, d.events.end());
@@ -231,7 +227,8 @@ TEST(DrawBench, HintIsDrawnLastInRed)
     s.HintY = 190;
     DrawnScene d;
     Draw(s, d);
-    const std::vector<std::string> tail = {"fore red", "print Prem botó esquerra i arrossega at 410,190"};
+    const std::vector<std::string> tail = {"fore red",
+                                           "print Prem botó esquerra i arrossega at 410,190"};
     ASSERT_GE(d.events.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(d.events.end() - 2, d.events.end()), tail);
     EXPECT_EQ(d.events,

@@ -182,8 +182,8 @@ TEST(RaysAndImage, FocalLengthOneHasOnlyTheCentralRay)
     EXPECT_EQ(optics[0], "line 100,125 1300,425 green");
     EXPECT_EQ(optics[1], "fore red");
     const auto segs = d.surface.Segments();
-    EXPECT_EQ(std::count_if(segs.begin(), segs.end(), [](const auto& g) { return g.explicitColour; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(segs.begin(), segs.end(), [](const auto& g) { return g.explicitColour; }), 1);
     EXPECT_TRUE(HasText(d, "Imatge"));
 }
 

@@ -1,7 +1,7 @@
 // The optica program in a real X11 window: pointer and keys from xdotool,
 // colours read back from screenshots at the places the construction predicts.
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <memory>
@@ -72,7 +72,8 @@ protected:
             const QString path = QStringLiteral(OPTICA_E2E_ARTIFACTS "/failed-%1.png")
                                      .arg(QString::fromLatin1(info->name()));
             optica_->SaveLastShot(path);
-            ADD_FAILURE() << "last screenshot: " << path.toStdString() << "\noptica's error output:\n"
+            ADD_FAILURE() << "last screenshot: " << path.toStdString()
+                          << "\noptica's error output:\n"
                           << optica_->ErrorOutput().toStdString();
         }
         optica_.reset();
@@ -82,7 +83,8 @@ protected:
     // end it: a crash under the sanitizers shows here with its report.
     void ExpectStillRunning()
     {
-        EXPECT_TRUE(optica_->Running()) << "optica ended:\n" << optica_->ErrorOutput().toStdString();
+        EXPECT_TRUE(optica_->Running()) << "optica ended:\n"
+                                        << optica_->ErrorOutput().toStdString();
     }
 
     void ExitThroughTheMenu()
@@ -206,7 +208,8 @@ TEST_F(OpticaWindow, MenuAccessKeysToggleTheGridAndTheRays)
               "");
 
     ASSERT_EQ(optica_->Keys({QStringLiteral("alt+o"), QStringLiteral("t"), QStringLiteral("alt+o"),
-                   QStringLiteral("f")}), "");
+                             QStringLiteral("f")}),
+              "");
     EXPECT_EQ(optica_->WaitFor(DefaultScene()), "");
     ExpectStillRunning();
 }
@@ -253,8 +256,8 @@ TEST_F(OpticaWindow, StaysResponsiveAndBoundedUnderThousandsOfDragMoves)
     }
     ASSERT_EQ(optica_->WaitFor(DefaultScene(), 60'000), "");
     const long after = optica_->ResidentKiB();
-    std::printf("%d drag moves; resident KiB %ld after the warm-up, %ld at the end\n", moves, before,
-                after);
+    std::printf("%d drag moves; resident KiB %ld after the warm-up, %ld at the end\n", moves,
+                before, after);
     ASSERT_GT(before, 0);
 #ifdef OPTICA_E2E_SANITIZED
     // The sanitizer's allocator keeps growing slowly on its own; leaks are left
@@ -263,7 +266,8 @@ TEST_F(OpticaWindow, StaysResponsiveAndBoundedUnderThousandsOfDragMoves)
 #else
     constexpr long kMarginKiB = 4 * 1024;
 #endif
-    EXPECT_LT(after - before, kMarginKiB) << "resident KiB before " << before << ", after " << after;
+    EXPECT_LT(after - before, kMarginKiB)
+        << "resident KiB before " << before << ", after " << after;
     ExitThroughTheMenu();
 }
 

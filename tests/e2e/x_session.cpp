@@ -42,10 +42,10 @@ std::string VirtualDisplay::Start()
 {
     // With -displayfd the server takes the first free display and writes its
     // number to the given descriptor, here its standard output.
-    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                           QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
+    server_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
     if (!server_.waitForStarted(10'000)) {
         return "Xvfb did not start: " + server_.errorString().toStdString();
     }
@@ -221,9 +221,12 @@ std::string OpticaSession::Launch()
     int x = -1, y = -1, height = -1;
     for (const QByteArray& line : geometry.split('\n')) {
         const auto value = [&](const char* key) { return line.mid(int(std::strlen(key))).toInt(); };
-        if (line.startsWith("X=")) x = value("X=");
-        if (line.startsWith("Y=")) y = value("Y=");
-        if (line.startsWith("HEIGHT=")) height = value("HEIGHT=");
+        if (line.startsWith("X="))
+            x = value("X=");
+        if (line.startsWith("Y="))
+            y = value("Y=");
+        if (line.startsWith("HEIGHT="))
+            height = value("HEIGHT=");
     }
     if (x < 0 || y < 0 || height <= kClientHeight) {
         return "unexpected window geometry:\n" + Text(geometry);
@@ -262,15 +265,17 @@ std::string OpticaSession::Launch()
 
 Screen OpticaSession::Shot()
 {
-    const RunResult r = Run(display_.Environment(), QStringLiteral("import"),
-                            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    const RunResult r =
+        Run(display_.Environment(), QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     QImage image;
     image.loadFromData(r.out, "PNG");
     lastShot_ = image.convertToFormat(QImage::Format_RGB32);
     return Screen(lastShot_, clientOrigin_);
 }
 
-std::string OpticaSession::WaitFor(const std::function<std::string(const Screen&)>& check, int timeoutMs)
+std::string OpticaSession::WaitFor(const std::function<std::string(const Screen&)>& check,
+                                   int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -315,7 +320,8 @@ QStringList OpticaSession::Absolute(QPoint client) const
 
 std::string OpticaSession::MoveTo(int x, int y)
 {
-    return Xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} + Absolute({x, y}));
+    return Xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
+                   Absolute({x, y}));
 }
 
 std::string OpticaSession::Drag(int button, const std::vector<QPoint>& path)
@@ -323,8 +329,8 @@ std::string OpticaSession::Drag(int button, const std::vector<QPoint>& path)
     if (path.empty()) {
         return "empty drag";
     }
-    QStringList args = QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
-                       Absolute(path.front());
+    QStringList args =
+        QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} + Absolute(path.front());
     args << QStringLiteral("mousedown") << QString::number(button);
     for (std::size_t i = 1; i < path.size(); ++i) {
         args << QStringLiteral("mousemove") << Absolute(path[i]);

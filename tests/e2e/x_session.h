@@ -107,7 +107,8 @@ public:
     Screen Shot();
     // Takes screenshots until the check returns an empty string or the time
     // runs out; returns the last check's answer.
-    std::string WaitFor(const std::function<std::string(const Screen&)>& check, int timeoutMs = 15'000);
+    std::string WaitFor(const std::function<std::string(const Screen&)>& check,
+                        int timeoutMs = 15'000);
     std::string WaitFor(const std::vector<Expect>& expects, int timeoutMs = 15'000);
 
     // Pointer and keyboard; each gives an empty string or what went wrong.

@@ -66,18 +66,20 @@ int main(int argc, char** argv)
         }
     } catch (const std::exception& e) {
         std::printf("FAILED at event %llu (seed %llu): %s\n  bench: %s\n  last events:\n%s",
-                    static_cast<unsigned long long>(done), static_cast<unsigned long long>(seed), e.what(),
-                    Describe(harness.state()).c_str(), harness.History().c_str());
+                    static_cast<unsigned long long>(done), static_cast<unsigned long long>(seed),
+                    e.what(), Describe(harness.state()).c_str(), harness.History().c_str());
         return 1;
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const auto& cov = harness.coverage();
     const auto u = [](std::uint64_t v) { return static_cast<unsigned long long>(v); };
-    std::printf("reached: %llu redraws, %llu drag steps accepted and %llu refused, %llu hints, "
-                "%llu images (%llu with the tip at a 16-bit limit), %llu dotted lines\n",
-                u(cov.redraws), u(cov.acceptedSteps), u(cov.refusedSteps), u(cov.hints), u(cov.images),
-                u(cov.tipsAtInt16Limit), u(cov.dottedConstructions));
-    std::printf("%llu events in %llu sessions, no violation (%.1f s)\n", u(done), u(sessions), seconds);
+    std::printf(
+        "reached: %llu redraws, %llu drag steps accepted and %llu refused, %llu hints, "
+        "%llu images (%llu with the tip at a 16-bit limit), %llu dotted lines\n",
+        u(cov.redraws), u(cov.acceptedSteps), u(cov.refusedSteps), u(cov.hints), u(cov.images),
+        u(cov.tipsAtInt16Limit), u(cov.dottedConstructions));
+    std::printf("%llu events in %llu sessions, no violation (%.1f s)\n", u(done), u(sessions),
+                seconds);
     return 0;
 }

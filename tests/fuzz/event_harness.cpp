@@ -79,7 +79,8 @@ std::int64_t PickY(ChoiceSource& src, const BenchState& s)
 
 bool IsWhole16(float v)
 {
-    return std::isfinite(v) && v == std::trunc(v) && v >= std::numeric_limits<std::int16_t>::min() &&
+    return std::isfinite(v) && v == std::trunc(v) &&
+           v >= std::numeric_limits<std::int16_t>::min() &&
            v <= std::numeric_limits<std::int16_t>::max();
 }
 
@@ -162,8 +163,8 @@ std::uint32_t ByteSource::Below(std::uint32_t bound)
 
 std::string Describe(const Event& e)
 {
-    static constexpr std::array<std::string_view, 6> kNames{"down", "move", "up", "paint",
-                                                              "toggle-trama", "toggle-feixos"};
+    static constexpr std::array<std::string_view, 6> kNames{
+        "down", "move", "up", "paint", "toggle-trama", "toggle-feixos"};
     std::ostringstream out;
     out << kNames[static_cast<std::size_t>(e.kind)];
     if (e.kind == EventKind::Down || e.kind == EventKind::Move) {
@@ -295,16 +296,13 @@ void EventHarness::Apply(const Event& e)
     surface_.ClearCalls();
 
     switch (e.kind) {
-    case EventKind::Down:
-        MouseDown(state_, surface_, e.x, e.y);
-        break;
-    case EventKind::Up:
-        MouseUp(state_, surface_);
-        break;
+    case EventKind::Down: MouseDown(state_, surface_, e.x, e.y); break;
+    case EventKind::Up: MouseUp(state_, surface_); break;
     case EventKind::Move:
         if (MouseMove(state_, surface_, e.x, e.y)) {
             if (surface_.Redraws() != 0) {
-                throw Violation("MouseMove drew by itself instead of leaving the redraw to its caller");
+                throw Violation(
+                    "MouseMove drew by itself instead of leaving the redraw to its caller");
             }
             Redraw();
         } else {
@@ -317,9 +315,7 @@ void EventHarness::Apply(const Event& e)
             ++coverage_.refusedSteps;
         }
         break;
-    case EventKind::Paint:
-        Redraw();
-        break;
+    case EventKind::Paint: Redraw(); break;
     case EventKind::ToggleTrama:
     case EventKind::ToggleFeixos: {
         const MenuOption item =
@@ -353,7 +349,8 @@ void EventHarness::Apply(const Event& e)
     case EventKind::Up:
         if (surface_.Redraws() != 0 || after != before || state_.HintVisible != hintBefore ||
             AnyFlag(state_) || surface_.GetMousePointer() != MousePointer::Default) {
-            throw Violation("a release must clear every flag, restore the default cursor and draw nothing");
+            throw Violation(
+                "a release must clear every flag, restore the default cursor and draw nothing");
         }
         break;
     case EventKind::Move:
@@ -407,7 +404,9 @@ void EventHarness::CheckRedraw() const
 {
     const BenchState& s = state_;
     const auto& calls = surface_.calls();
-    const auto fail = [&](const std::string& what) { return Violation(Fail(what, surface_.Log())); };
+    const auto fail = [&](const std::string& what) {
+        return Violation(Fail(what, surface_.Log()));
+    };
 
     if (calls.empty() || calls.front().op != Op::Cls || surface_.Redraws() != 1) {
         throw fail("a redraw must start with one cls and hold no other");
@@ -416,8 +415,8 @@ void EventHarness::CheckRedraw() const
         if (c.op == Op::Pointer || c.op == Op::Check) {
             throw fail("a redraw touched the cursor or a check mark");
         }
-        if (c.op == Op::Line && !(std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x2) &&
-                                  std::isfinite(c.y2))) {
+        if (c.op == Op::Line && !(std::isfinite(c.x1) && std::isfinite(c.y1) &&
+                                  std::isfinite(c.x2) && std::isfinite(c.y2))) {
             throw fail("a segment has a coordinate that is not finite");
         }
         if ((c.op == Op::CurrentX || c.op == Op::CurrentY) && !std::isfinite(c.x1)) {
@@ -521,7 +520,8 @@ void EventHarness::CheckRedraw() const
         virtualLabel = virtualLabel || t.text == "Imatge virtual";
         hints += int{t.text == HintText};
     }
-    if (focus != 1 || lent != 1 || objecte != 1 || imageLabels > 1 || (imageLabels == 1 && red != 3)) {
+    if (focus != 1 || lent != 1 || objecte != 1 || imageLabels > 1 ||
+        (imageLabels == 1 && red != 3)) {
         throw fail("the labels are not drawn once each");
     }
     if (hints != (s.HintVisible != 0 ? 1 : 0)) {
@@ -550,9 +550,9 @@ void EventHarness::CheckRedraw() const
         const float objectTipY = static_cast<float>(ObjectTipY(s));
         const auto& d1 = dotted[0];
         const auto& d2 = dotted[1];
-        if (d1.explicitColour || d2.explicitColour || !(d1.colour == Green) || !(d2.colour == Green) ||
-            d1.x1 != imageX || d1.y1 != tipY || d2.x1 != imageX || d2.y1 != tipY ||
-            d1.x2 != static_cast<float>(s.ObjectX) || d1.y2 != objectTipY ||
+        if (d1.explicitColour || d2.explicitColour || !(d1.colour == Green) ||
+            !(d2.colour == Green) || d1.x1 != imageX || d1.y1 != tipY || d2.x1 != imageX ||
+            d2.y1 != tipY || d1.x2 != static_cast<float>(s.ObjectX) || d1.y2 != objectTipY ||
             d2.x2 != static_cast<float>(s.LensX) || d2.y2 != objectTipY) {
             throw fail("the dotted construction is not D1 and D2 in green");
         }

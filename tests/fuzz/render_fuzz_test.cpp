@@ -1,12 +1,12 @@
 // Bench states from the event fuzzer painted by the real Qt window: extreme
 // coordinates (images millions of pixels away, long dotted lines) must neither
 // crash nor hang the rasteriser.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
-#include <gtest/gtest.h>
 
 #include "event_harness.h"
 #include "shell/bench_view.h"

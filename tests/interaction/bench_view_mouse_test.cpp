@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "shell/bench_view.h"
 #include "paint_counter.h"
+#include "shell/bench_view.h"
 #include "shell/form1.h"
 
 namespace optica {

@@ -78,7 +78,9 @@ struct DragCase {
 
 const DragCase kDrags[] = {
     {"object towards the lens at 300: follows below 299, no clamping",
-     100, 150, &BenchState::ObjectX,
+     100,
+     150,
+     &BenchState::ObjectX,
      {{280, 150, true, 280},
       {310, 150, false, 280},
       {299, 150, false, 280},
@@ -86,7 +88,9 @@ const DragCase kDrags[] = {
       {50, 400, true, 50},
       {-20, 150, true, -20}}},
     {"lens towards the object at 100: follows above 101",
-     300, 100, &BenchState::LensX,
+     300,
+     100,
+     &BenchState::LensX,
      {{150, 100, true, 150},
       {101, 100, false, 150},
       {102, 100, true, 102},
@@ -94,22 +98,24 @@ const DragCase kDrags[] = {
       {102, 100, true, 102},
       {5000, -300, true, 5000}}},
     {"focal point towards the lens at 300: never reaches 0",
-     400, 100, &BenchState::FocalLength,
+     400,
+     100,
+     &BenchState::FocalLength,
      {{350, 100, true, 50},
       {300, 100, false, 50},
       {301, 100, true, 1},
       {250, 100, false, 1},
       {1000, 100, true, 700}}},
     {"height: AxisY - Y, any sign, x ignored",
-     100, 125, &BenchState::ObjectHeight,
-     {{500, 175, true, 0},
-      {100, 300, true, -125},
-      {-900, -5000, true, 5175}}},
+     100,
+     125,
+     &BenchState::ObjectHeight,
+     {{500, 175, true, 0}, {100, 300, true, -125}, {-900, -5000, true, 5175}}},
     {"axis: follows Y with no limit",
-     250, 175, &BenchState::AxisY,
-     {{0, 100, true, 100},
-      {0, -40000, true, -40000},
-      {9999, 90000, true, 90000}}},
+     250,
+     175,
+     &BenchState::AxisY,
+     {{0, 100, true, 100}, {0, -40000, true, -40000}, {9999, 90000, true, 90000}}},
 };
 
 TEST(MouseMove, DragStepsFollowThePointerWithinTheirLimits)
@@ -165,23 +171,23 @@ struct SecondPressCase {
     float startX, startY;    // one accepted move of the first drag
     float secondX, secondY;  // the second press, during the drag
     const char* cursorEntry;
-    float moveX, moveY;      // the move that shows which flag governs
+    float moveX, moveY;  // the move that shows which flag governs
     bool accepted;
     double BenchState::*field;
     double want;
 };
 
 const SecondPressCase kSecondPresses[] = {
-    {"object drag, then the tip: the height takes over",
-     100, 150, 150, 150, 150, 125, "cursor 7", 200, 100, true, &BenchState::ObjectHeight, 75},
-    {"lens drag, then the axis: the lens keeps the moves",
-     300, 100, 320, 100, 250, 175, "cursor 7", 340, 60, true, &BenchState::LensX, 340},
-    {"lens drag, then the axis: a refused lens step does not fall to the axis",
-     300, 100, 320, 100, 250, 175, "cursor 7", 50, 60, false, &BenchState::LensX, 320},
-    {"focal drag, then the lens: the lens takes over",
-     400, 100, 420, 100, 300, 50, "cursor 9", 330, 50, true, &BenchState::LensX, 330},
-    {"axis drag, then the object: the object takes over",
-     250, 175, 250, 150, 100, 60, "cursor 9", 120, 30, true, &BenchState::ObjectX, 120},
+    {"object drag, then the tip: the height takes over", 100, 150, 150, 150, 150, 125, "cursor 7",
+     200, 100, true, &BenchState::ObjectHeight, 75},
+    {"lens drag, then the axis: the lens keeps the moves", 300, 100, 320, 100, 250, 175, "cursor 7",
+     340, 60, true, &BenchState::LensX, 340},
+    {"lens drag, then the axis: a refused lens step does not fall to the axis", 300, 100, 320, 100,
+     250, 175, "cursor 7", 50, 60, false, &BenchState::LensX, 320},
+    {"focal drag, then the lens: the lens takes over", 400, 100, 420, 100, 300, 50, "cursor 9", 330,
+     50, true, &BenchState::LensX, 330},
+    {"axis drag, then the object: the object takes over", 250, 175, 250, 150, 100, 60, "cursor 9",
+     120, 30, true, &BenchState::ObjectX, 120},
 };
 
 TEST(MouseMove, TwoFlagsSetFollowTheFirstInPriority)
@@ -246,12 +252,9 @@ struct HoverCase {
 };
 
 const HoverCase kHovers[] = {
-    {"tip", 100, 125, MousePointer::SizeNS},
-    {"object", 100, 150, MousePointer::SizeWE},
-    {"lens", 300, 100, MousePointer::SizeWE},
-    {"focal point", 400, 100, MousePointer::SizeWE},
-    {"axis", 250, 175, MousePointer::SizeNS},
-    {"empty space", 200, 100, MousePointer::Default},
+    {"tip", 100, 125, MousePointer::SizeNS},  {"object", 100, 150, MousePointer::SizeWE},
+    {"lens", 300, 100, MousePointer::SizeWE}, {"focal point", 400, 100, MousePointer::SizeWE},
+    {"axis", 250, 175, MousePointer::SizeNS}, {"empty space", 200, 100, MousePointer::Default},
 };
 
 TEST(Hover, SetsTheDefaultCursorFirstThenTheHandlesAndAlwaysRedraws)
@@ -362,9 +365,9 @@ struct HintYCase {
 TEST(Hint, YIsPointerPlusTenRoundedHalfToEvenAndSaturated)
 {
     const HintYCase cases[] = {
-        {0.5f, 10},       {1.5f, 12},        {2.5f, 12},          {-10.5f, 0},
-        {-11.5f, -2},     {32757, 32767},    {32758, 32767},      {32760, 32767},
-        {1.0e6f, 32767},  {-32778, -32768},  {-32779, -32768},    {-1.0e6f, -32768},
+        {0.5f, 10},      {1.5f, 12},       {2.5f, 12},       {-10.5f, 0},
+        {-11.5f, -2},    {32757, 32767},   {32758, 32767},   {32760, 32767},
+        {1.0e6f, 32767}, {-32778, -32768}, {-32779, -32768}, {-1.0e6f, -32768},
     };
     for (const HintYCase& c : cases) {
         SCOPED_TRACE(c.y);

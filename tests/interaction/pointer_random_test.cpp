@@ -15,9 +15,9 @@ namespace {
 TEST(PointerRandom, ConstraintsHoldAndEveryRedrawCompletes)
 {
     std::mt19937 rng(20240611);
-    std::uniform_int_distribution<int> kind(0, 9);      // 0-2 press, 3-8 move, 9 release
-    std::uniform_int_distribution<int> aim(0, 5);       // a handle, or anywhere
-    std::uniform_int_distribution<int> jitter(-6, 6);   // around a handle's line
+    std::uniform_int_distribution<int> kind(0, 9);     // 0-2 press, 3-8 move, 9 release
+    std::uniform_int_distribution<int> aim(0, 5);      // a handle, or anywhere
+    std::uniform_int_distribution<int> jitter(-6, 6);  // around a handle's line
     std::uniform_int_distribution<int> far(-3000, 3000);
     std::uniform_int_distribution<int> huge(-100000, 100000);
 

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -5,10 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
-#include "shell/bench_view.h"
 #include "paint_counter.h"
+#include "shell/bench_view.h"
 #include "shell/form1.h"
 
 namespace optica {

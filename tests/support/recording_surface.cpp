@@ -10,8 +10,8 @@ std::string ColourName(Rgb c)
         Rgb rgb;
         const char* name;
     };
-    static constexpr Named kNames[] = {{Grey, "grey"}, {Black, "black"}, {Blue, "blue"},
-                                       {Green, "green"}, {Red, "red"}, {Brown, "brown"}};
+    static constexpr Named kNames[] = {{Grey, "grey"},   {Black, "black"}, {Blue, "blue"},
+                                       {Green, "green"}, {Red, "red"},     {Brown, "brown"}};
     for (const auto& n : kNames) {
         if (n.rgb == c) {
             return n.name;
@@ -98,12 +98,8 @@ std::string RecordingSurface::Describe(const Call& c)
 {
     std::ostringstream out;
     switch (c.op) {
-    case Op::Cls:
-        out << "cls";
-        break;
-    case Op::ForeColor:
-        out << "fore " << ColourName(c.colour);
-        break;
+    case Op::Cls: out << "cls"; break;
+    case Op::ForeColor: out << "fore " << ColourName(c.colour); break;
     case Op::DrawStyle:
         out << "style " << (c.style == DrawStyle::Dotted ? "dotted" : "solid");
         break;
@@ -113,18 +109,10 @@ std::string RecordingSurface::Describe(const Call& c)
             out << ' ' << ColourName(c.colour);
         }
         break;
-    case Op::CurrentX:
-        out << "x " << c.x1;
-        break;
-    case Op::CurrentY:
-        out << "y " << c.x1;
-        break;
-    case Op::Print:
-        out << "print " << c.text;
-        break;
-    case Op::Pointer:
-        out << "cursor " << static_cast<int>(c.pointer);
-        break;
+    case Op::CurrentX: out << "x " << c.x1; break;
+    case Op::CurrentY: out << "y " << c.x1; break;
+    case Op::Print: out << "print " << c.text; break;
+    case Op::Pointer: out << "cursor " << static_cast<int>(c.pointer); break;
     case Op::Check:
         out << "check " << (c.item == MenuOption::Trama ? "trama " : "feixos ")
             << (c.checked ? "on" : "off");
@@ -154,8 +142,8 @@ std::vector<RecordingSurface::Segment> RecordingSurface::Segments() const
         } else if (c.op == Op::DrawStyle) {
             style = c.style;
         } else if (c.op == Op::Line) {
-            segments.push_back(
-                {c.x1, c.y1, c.x2, c.y2, c.explicitColour ? c.colour : fore, style, c.explicitColour});
+            segments.push_back({c.x1, c.y1, c.x2, c.y2, c.explicitColour ? c.colour : fore, style,
+                                c.explicitColour});
         }
     }
     return segments;
