@@ -40,7 +40,7 @@ void DrawLens(const BenchState& s, WindowServices& w)
 void DrawObject(const BenchState& s, WindowServices& w, std::int16_t objectSign)
 {
     const double tipY = s.AxisY - s.ObjectHeight;
-    const std::int16_t barb = static_cast<std::int16_t>(ArrowSize * objectSign);
+    const auto barb = static_cast<std::int16_t>(ArrowSize * objectSign);
     LineTo(w, s.ObjectX, s.AxisY, s.ObjectX, tipY);
     LineTo(w, s.ObjectX, tipY, s.ObjectX - barb, tipY + barb);
     LineTo(w, s.ObjectX, tipY, s.ObjectX + barb, tipY + barb);

@@ -14,7 +14,7 @@ namespace {
 
 QColor ToQColor(Rgb c)
 {
-    return QColor(c.r, c.g, c.b);
+    return {c.r, c.g, c.b};
 }
 
 Qt::CursorShape ToCursorShape(MousePointer shape)
