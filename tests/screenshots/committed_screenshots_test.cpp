@@ -77,7 +77,10 @@ TEST(CommittedScreenshots, MatchWhatTheCodeDrawsNow)
     if (stale) {
         // Kept, so that the reader can look at what the code draws now.
         now.setAutoRemove(false);
-        ADD_FAILURE() << "the pictures drawn now are in " << now.path().toStdString();
+        ADD_FAILURE() << "the pictures drawn now are in " << now.path().toStdString()
+                      << "; where only the text differs, compare the fonts: the committed "
+                         "pictures have the window font fall back to DejaVu Sans "
+                         "(fc-match 'MS Sans Serif')";
     }
 }
 

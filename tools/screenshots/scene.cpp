@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "shell/bench_view.h"
 #include "shell/form1.h"
@@ -28,6 +30,10 @@ void HoverAt(Form1& window, QPoint where)
     QMouseEvent move(QEvent::MouseMove, where, view.mapToGlobal(where), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &move);
+    if (window.bench().HintVisible == 0) {
+        throw std::runtime_error("the pointer at " + std::to_string(where.x()) + ',' +
+                                 std::to_string(where.y()) + " shows no hint");
+    }
 }
 
 // The default lens: LensX 300, focal length 100, so F is at x 200 and 2F at 100.
