@@ -37,6 +37,8 @@ void HoverAt(Form1& window, QPoint where)
 }
 
 // The default lens: LensX 300, focal length 100, so F is at x 200 and 2F at 100.
+// The object positions keep the image and its label inside the 563-pixel
+// window and the labels on the top line apart.
 constexpr std::array kScenes{
     Scene{"default", "the window at start-up (the object stands at 2F)", 1, Unchanged},
     Scene{"default-2x", "the start-up window at device pixel ratio 2", 2, Unchanged},
