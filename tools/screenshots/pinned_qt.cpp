@@ -1,0 +1,28 @@
+#include "pinned_qt.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace optica::screenshots {
+
+void PinQtEnvironment(int pixelRatio)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(pixelRatio));
+    for (const char* name :
+         {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+          "QT_USE_PHYSICAL_DPI", "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
+        qunsetenv(name);
+    }
+}
+
+void PinQtLook()
+{
+    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+}
+
+}  // namespace optica::screenshots

@@ -1,0 +1,74 @@
+#include "scene.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "shell/bench_view.h"
+#include "shell/form1.h"
+
+namespace optica::screenshots {
+
+namespace {
+
+void Unchanged(Form1&) {}
+
+void PlaceObject(Form1& window, double objectX)
+{
+    window.bench().ObjectX = objectX;
+}
+
+// Through the widget's own handler, as a real pointer would: the handler
+// decides whether the hint shows and where.
+void HoverAt(Form1& window, QPoint where)
+{
+    BenchView& view = window.benchView();
+    QMouseEvent move(QEvent::MouseMove, where, view.mapToGlobal(where), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &move);
+    if (window.bench().HintVisible == 0) {
+        throw std::runtime_error("the pointer at " + std::to_string(where.x()) + ',' +
+                                 std::to_string(where.y()) + " shows no hint");
+    }
+}
+
+// The default lens: LensX 300, focal length 100, so F is at x 200 and 2F at 100.
+// The object positions keep the image and its label inside the 563-pixel
+// window and the labels on the top line apart.
+constexpr std::array kScenes{
+    Scene{"default", "the window at start-up (the object stands at 2F)", 1, Unchanged},
+    Scene{"default-2x", "the start-up window at device pixel ratio 2", 2, Unchanged},
+    Scene{"grid-hint", "grid on, the pointer resting on the lens shows the hint", 1,
+          [](Form1& w) {
+              w.mnuTrama().setChecked(true);
+              HoverAt(w, {300, 240});
+          }},
+    Scene{"beyond-2f", "object beyond 2F: real, inverted, smaller image", 1,
+          [](Form1& w) { PlaceObject(w, 60); }},
+    Scene{"between-f-and-2f", "object between F and 2F: real, inverted, larger image", 1,
+          [](Form1& w) { PlaceObject(w, 115); }},
+    Scene{"at-f", "object at F: no image, the rays leave parallel", 1,
+          [](Form1& w) { PlaceObject(w, 200); }},
+    Scene{"virtual", "object inside F: virtual, upright, larger image with its dotted construction",
+          1, [](Form1& w) { PlaceObject(w, 238); }},
+};
+
+}  // namespace
+
+std::span<const Scene> Scenes()
+{
+    return kScenes;
+}
+
+const Scene* FindScene(std::string_view name)
+{
+    const auto* it = std::find_if(kScenes.begin(), kScenes.end(),
+                                  [&](const Scene& s) { return s.name == name; });
+    return it == kScenes.end() ? nullptr : &*it;
+}
+
+}  // namespace optica::screenshots
