@@ -12,9 +12,12 @@ set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 
 # The arm64 loader and libraries live in the host's own tree, so no sysroot:
-# qemu finds /lib/ld-linux-aarch64.so.1 by itself.
-find_program(OPTICA_QEMU_AARCH64 qemu-aarch64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${OPTICA_QEMU_AARCH64})
+# qemu finds /lib/ld-linux-aarch64.so.1 by itself. Only the tests need it (their
+# cases are listed at build time); without it, build with -DOPTICA_TESTS=OFF.
+find_program(OPTICA_QEMU_AARCH64 qemu-aarch64)
+if(OPTICA_QEMU_AARCH64)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${OPTICA_QEMU_AARCH64})
+endif()
 
 # Libraries, headers and CMake packages for the target only, from the
 # aarch64-linux-gnu folders of the host root; programs from the host.

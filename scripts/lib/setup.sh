@@ -11,6 +11,14 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
                clang-14 libclang-rt-14-dev)
+# Cross-building for arm64 on top of RUN_PACKAGES: the cross compiler, the
+# arm64 Qt (the host's supplies moc and the other tools), and dpkg-dev, which
+# names the host's library folder and reads the arm64 libraries' dependencies.
+ARM64_BUILD_PACKAGES=(g++-aarch64-linux-gnu dpkg-dev qt6-base-dev:arm64)
+# Running the arm64 tests here: the emulator, the arm64 test libraries, and
+# what checks the programs and their window.
+ARM64_TEST_PACKAGES=(qemu-user libgtest-dev:arm64 libgmock-dev:arm64
+                     file xvfb xdotool fonts-dejavu-core)
 
 # package_installed NAME[:ARCH]: whether NAME is installed for ARCH (the host's
 # when not given) or as an "Architecture: all" package, which serves every one.
