@@ -12,24 +12,63 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
                clang-14 libclang-rt-14-dev clang-format clang-tidy)
+# Cross-building for arm64 on top of RUN_PACKAGES: the cross compiler, the
+# arm64 Qt (the host's supplies moc and the other tools), and dpkg-dev, which
+# names the host's library folder and reads the arm64 libraries' dependencies.
+ARM64_BUILD_PACKAGES=(g++-aarch64-linux-gnu dpkg-dev qt6-base-dev:arm64)
+# Running the arm64 tests here: the emulator, the arm64 test libraries, and
+# what checks the programs and their window.
+ARM64_TEST_PACKAGES=(qemu-user libgtest-dev:arm64 libgmock-dev:arm64
+                     file xvfb xdotool fonts-dejavu-core)
 
-# ensure_packages PKG...: installs what is missing when root, otherwise prints
-# the one command that would and stops.
-ensure_packages() {
-    local missing=() pkg
+# package_installed NAME[:ARCH]: whether NAME is installed for ARCH (the host's
+# when not given) or as an "Architecture: all" package, which serves every one.
+# Asking for NAME alone would list one status per installed architecture, and
+# NAME:ARCH never matches an "all" package, so read every instance and pick.
+package_installed() {
+    local name=${1%%:*} arch=${1#*:} instances
+    [ "$arch" = "$1" ] && arch=$(dpkg --print-architecture)
+    instances=$(dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null) || true
+    grep -qx -e "$arch installed" -e "all installed" <<<"$instances"
+}
+
+# missing_packages PKG...: prints, one a line, those that package_installed rejects.
+missing_packages() {
+    local pkg
     for pkg in "$@"; do
-        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != installed ]; then
-            missing+=("$pkg")
+        package_installed "$pkg" || echo "$pkg"
+    done
+}
+
+# ensure_packages PKG...: each PKG is NAME for the host or NAME:ARCH for another
+# architecture (enabled in dpkg on the way). Installs what is missing when root,
+# otherwise prints the exact commands that would and stops.
+ensure_packages() {
+    local missing=() new_archs=() known_archs pkg arch
+    mapfile -t missing < <(missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    known_archs=$(dpkg --print-architecture; dpkg --print-foreign-architectures)
+    for pkg in "${missing[@]}"; do
+        arch=${pkg#*:}
+        if [ "$arch" != "$pkg" ] && ! grep -qx "$arch" <<<"$known_archs"; then
+            new_archs+=("$arch")
+            known_archs+=$'\n'$arch
         fi
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing ${missing[*]}" >&2
         export DEBIAN_FRONTEND=noninteractive
+        for arch in "${new_archs[@]}"; do
+            dpkg --add-architecture "$arch"
+        done
         apt-get update -qq >&2
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
     else
         echo "Some system packages are missing. Install them with:" >&2
+        for arch in "${new_archs[@]}"; do
+            echo "  sudo dpkg --add-architecture $arch" >&2
+        done
+        [ ${#new_archs[@]} -gt 0 ] && echo "  sudo apt-get update" >&2
         echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
