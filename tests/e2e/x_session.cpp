@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 namespace optica::e2e {
 
@@ -165,7 +166,10 @@ std::string Unmet(const Screen& screen, const std::vector<Expect>& expects)
     return out.str();
 }
 
-OpticaSession::OpticaSession(const VirtualDisplay& display) : display_(display) {}
+OpticaSession::OpticaSession(const VirtualDisplay& display, QString program)
+    : display_(display), program_(std::move(program))
+{
+}
 
 OpticaSession::~OpticaSession()
 {
@@ -185,7 +189,7 @@ std::string OpticaSession::Launch()
                (asan.isEmpty() ? QString() : asan + QStringLiteral(":")) +
                    QStringLiteral("quarantine_size_mb=4"));
     process_.setProcessEnvironment(env);
-    process_.start(QStringLiteral(OPTICA_BINARY), {});
+    process_.start(program_, {});
     if (!process_.waitForStarted(10'000)) {
         return "optica did not start: " + process_.errorString().toStdString();
     }
