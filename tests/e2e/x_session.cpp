@@ -209,7 +209,7 @@ std::string OpticaSession::Launch()
         if (found && !ids.front().isEmpty()) {
             windowId_ = QString::fromLatin1(ids.front());
         } else {
-            Pause(100);
+            WaitALittle();
         }
     }
     if (windowId_.isEmpty()) {
@@ -292,7 +292,7 @@ std::string OpticaSession::WaitFor(const std::function<std::string(const Screen&
         if (answer.empty()) {
             return answer;
         }
-        Pause(100);
+        WaitALittle();
     } while (clock.elapsed() < timeoutMs);
     return answer;
 }
@@ -380,6 +380,13 @@ long OpticaSession::ResidentKiB() const
         }
     }
     return -1;
+}
+
+void OpticaSession::WaitALittle()
+{
+    // Unlike a plain pause, this lets QProcess notice the program's end; with
+    // no event loop it learns of it only while waiting.
+    process_.waitForFinished(100);
 }
 
 QByteArray OpticaSession::ErrorOutput()

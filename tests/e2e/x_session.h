@@ -135,6 +135,7 @@ public:
 private:
     QStringList Absolute(QPoint client) const;
     std::string Xdotool(const QStringList& args, QByteArray* out = nullptr);
+    void WaitALittle();
 
     const VirtualDisplay& display_;
     QString program_;
