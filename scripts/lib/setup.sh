@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: system packages and the CMake build.
+# Shared by scripts/run, scripts/test and scripts/package: system packages and the CMake build.
 # Source it; it sets ROOT to the project folder.
 
 set -euo pipefail
@@ -6,12 +6,16 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # What building and running the program needs.
 RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev)
+# What building the Debian package needs on top: dpkg-shlibdeps for its
+# dependencies, and file, with which CPack finds the binaries to look at.
+PACKAGE_PACKAGES=(dpkg-dev file)
 # What the tests need on top: test and benchmark libraries, a virtual X server
 # with tools to drive it and read the screen, a font, clang for libFuzzer, and
-# the formatter and linter.
+# the formatter and linter, the package's build and its checkers.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
-               clang-14 libclang-rt-14-dev clang-format clang-tidy)
+               clang-14 libclang-rt-14-dev clang-format clang-tidy
+               "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream)
 # Cross-building for arm64 on top of RUN_PACKAGES: the cross compiler, the
 # arm64 Qt (the host's supplies moc and the other tools), and dpkg-dev, which
 # names the host's library folder and reads the arm64 libraries' dependencies.
@@ -74,12 +78,15 @@ ensure_packages() {
     fi
 }
 
-# build_tree DIR [CMAKE_OPTION...]: configures DIR once, then builds incrementally.
+# build_tree DIR [CMAKE_OPTION...]: configures DIR when it is new or its options
+# changed, then builds incrementally.
 build_tree() {
     local dir="$ROOT/build/$1"
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
+    local options="$dir/.optica-options"
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$options" 2>/dev/null)" != "$*" ]; then
         cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+        printf '%s' "$*" >"$options"
     fi
     cmake --build "$dir" --parallel "$(nproc)"
 }

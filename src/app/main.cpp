@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "shell/app_identity.h"
 #include "shell/display_check.h"
 #include "shell/form1.h"
 
@@ -8,12 +9,14 @@ int main(int argc, char* argv[])
 {
     if (!optica::HasDisplay()) {
         std::fputs(
-            "optica needs a graphical display; on a machine without one, run it as: "
-            "xvfb-run -a scripts/run\n",
+            "optica needs a graphical display, and none is set (DISPLAY, WAYLAND_DISPLAY or "
+            "QT_QPA_PLATFORM).\n"
+            "On a machine without one, run it inside a virtual display: xvfb-run -a optica\n",
             stderr);
         return 1;
     }
     QApplication app(argc, argv);
+    optica::SetApplicationIdentity();
     optica::Form1 window;
     window.show();
     return QApplication::exec();

@@ -27,6 +27,11 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
     // Every paint covers the whole widget, so Qt need not erase it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(QtWindowServices::WindowFont());
+    // What a screen reader says of the bench, which is drawn and has no text of its own.
+    setAccessibleName(QStringLiteral("Banc òptic"));
+    setAccessibleDescription(
+        QStringLiteral("Diagrama de raigs d'una lent convergent. Amb el ratolí s'arrosseguen "
+                       "l'objecte, la seva punta, la lent, el focus i l'eix."));
 }
 
 QSize BenchView::sizeHint() const

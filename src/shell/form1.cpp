@@ -5,19 +5,26 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "shell/app_identity.h"
 #include "shell/bench_view.h"
 
 namespace optica {
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Òptica geomètrica - Lent convergent"));
+    setWindowTitle(Caption());
+    setWindowIcon(AppIcon());
     CreateMenu();
     view_ = new BenchView(state_, *mnuTrama_, *mnuFeixos_, this);
     setCentralWidget(view_);
     Load();
     // Client area of 563 x 316 under the menu bar.
     resize(view_->sizeHint().width(), view_->sizeHint().height() + menuBar()->sizeHint().height());
+}
+
+QString Form1::Caption()
+{
+    return QStringLiteral("Òptica geomètrica - Lent convergent");
 }
 
 void Form1::Load()

@@ -17,6 +17,8 @@ class Form1 final : public QMainWindow {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
+    static QString Caption();
+
     BenchState& bench() { return state_; }
     BenchView& benchView() { return *view_; }
     QMenu& mnuOpcions() { return *mnuOpcions_; }

@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(displayError_, "");
-        optica_ = std::make_unique<OpticaSession>(*display_);
+        optica_ = std::make_unique<OpticaSession>(*display_, QStringLiteral(OPTICA_BINARY));
         ASSERT_EQ(optica_->Launch(), "");
     }
 
@@ -269,6 +269,19 @@ TEST_F(OpticaWindow, StaysResponsiveAndBoundedUnderThousandsOfDragMoves)
     EXPECT_LT(after - before, kMarginKiB)
         << "resident KiB before " << before << ", after " << after;
     ExitThroughTheMenu();
+}
+
+TEST(OpticaWithoutADisplay, EndsAtOnceAndSaysHowToRunItInAVirtualOne)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    const RunResult r = e2e::Run(env, QStringLiteral(OPTICA_BINARY), {});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("needs a graphical display")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("xvfb-run -a optica")) << r.err.toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 namespace optica::e2e {
 
@@ -165,7 +166,10 @@ std::string Unmet(const Screen& screen, const std::vector<Expect>& expects)
     return out.str();
 }
 
-OpticaSession::OpticaSession(const VirtualDisplay& display) : display_(display) {}
+OpticaSession::OpticaSession(const VirtualDisplay& display, QString program)
+    : display_(display), program_(std::move(program))
+{
+}
 
 OpticaSession::~OpticaSession()
 {
@@ -185,7 +189,7 @@ std::string OpticaSession::Launch()
                (asan.isEmpty() ? QString() : asan + QStringLiteral(":")) +
                    QStringLiteral("quarantine_size_mb=4"));
     process_.setProcessEnvironment(env);
-    process_.start(QStringLiteral(OPTICA_BINARY), {});
+    process_.start(program_, {});
     if (!process_.waitForStarted(10'000)) {
         return "optica did not start: " + process_.errorString().toStdString();
     }
@@ -205,7 +209,7 @@ std::string OpticaSession::Launch()
         if (found && !ids.front().isEmpty()) {
             windowId_ = QString::fromLatin1(ids.front());
         } else {
-            Pause(100);
+            WaitALittle();
         }
     }
     if (windowId_.isEmpty()) {
@@ -288,7 +292,7 @@ std::string OpticaSession::WaitFor(const std::function<std::string(const Screen&
         if (answer.empty()) {
             return answer;
         }
-        Pause(100);
+        WaitALittle();
     } while (clock.elapsed() < timeoutMs);
     return answer;
 }
@@ -376,6 +380,13 @@ long OpticaSession::ResidentKiB() const
         }
     }
     return -1;
+}
+
+void OpticaSession::WaitALittle()
+{
+    // Unlike a plain pause, this lets QProcess notice the program's end; with
+    // no event loop it learns of it only while waiting.
+    process_.waitForFinished(100);
 }
 
 QByteArray OpticaSession::ErrorOutput()

@@ -94,10 +94,11 @@ Expect NothingNear(std::string what, int x, int y, Colour c);
 // The expectations that a screen fails, one line each; empty when all hold.
 std::string Unmet(const Screen& screen, const std::vector<Expect>& expects);
 
-// The optica program under test, its window and the pointer and keyboard.
+// An optica program under test (the build's or an installed one), its window
+// and the pointer and keyboard.
 class OpticaSession {
 public:
-    explicit OpticaSession(const VirtualDisplay& display);
+    OpticaSession(const VirtualDisplay& display, QString program);
     ~OpticaSession();
 
     // Launches optica, finds its window by title and waits for the first
@@ -121,6 +122,8 @@ public:
     // Gives the window the keyboard focus; there is no window manager.
     std::string Focus();
 
+    // The X11 id of the window, once launched.
+    QString WindowId() const { return windowId_; }
     bool Running() const { return process_.state() != QProcess::NotRunning; }
     // Waits for the program to end; its exit code, or none if it did not.
     std::optional<int> WaitForExit(int timeoutMs);
@@ -132,8 +135,10 @@ public:
 private:
     QStringList Absolute(QPoint client) const;
     std::string Xdotool(const QStringList& args, QByteArray* out = nullptr);
+    void WaitALittle();
 
     const VirtualDisplay& display_;
+    QString program_;
     QProcess process_;
     QString windowId_;
     QPoint clientOrigin_;

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# One check of the Debian package:  check_deb.sh CHECK DEB APP_ID
+#   contents       every file where the conventions put it, nothing else, modes and owner
+#   desktop_entry  desktop-file-validate on the installed desktop entry
+#   metainfo       appstreamcli on the installed AppStream file and the tree around it
+#   lintian        lintian on the package
+# Shows what each tool says; any error or warning fails the check.
+set -euo pipefail
+check=$1 deb=$2 id=$3
+[ -f "$deb" ] || { echo "no package at $deb" >&2; exit 1; }
+
+unpack() {
+    root=$(mktemp -d)
+    trap 'rm -rf "$root"' EXIT
+    dpkg-deb -x "$deb" "$root"
+}
+
+# run_tool PATTERN COMMAND...: runs the tool, shows its output, and fails when
+# it fails or prints a line matching the pattern of its errors and warnings.
+run_tool() {
+    local pattern=$1 out status=0
+    shift
+    out=$("$@" 2>&1) || status=$?
+    printf '%s\n' "$out"
+    if [ "$status" -ne 0 ] || grep -qE "$pattern" <<<"$out"; then
+        echo "FAILED: $*" >&2
+        return 1
+    fi
+}
+
+case "$check" in
+contents)
+    icons=usr/share/icons/hicolor
+    expected=$(
+        echo "-rwxr-xr-x usr/bin/optica"
+        for file in "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+            "$icons/scalable/apps/$id.svg" usr/share/man/man1/optica.1.gz \
+            usr/share/doc/optica/copyright usr/share/doc/optica/changelog.Debian.gz \
+            usr/share/lintian/overrides/optica; do
+            echo "-rw-r--r-- $file"
+        done
+        for size in 16 22 24 32 48 64 128 256; do
+            echo "-rw-r--r-- $icons/${size}x$size/apps/$id.png"
+        done
+    )
+    listing=$(dpkg-deb -c "$deb")
+    status=0
+    # Mode and path of every file; directories are checked apart.
+    if ! diff -u <(sort <<<"$expected") \
+        <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $1, $6 }' <<<"$listing" | sort); then
+        echo "FAILED: the package's files differ from the expected ones (- expected, + found)" >&2
+        status=1
+    fi
+    if awk '$2 != "root/root" || ($1 ~ /^d/ && $1 != "drwxr-xr-x")' <<<"$listing" | grep .; then
+        echo "FAILED: entries not owned by root or directories not 0755" >&2
+        status=1
+    fi
+    exit "$status"
+    ;;
+desktop_entry)
+    unpack
+    run_tool ': (error|warning): ' desktop-file-validate "$root/usr/share/applications/$id.desktop"
+    ;;
+metainfo)
+    unpack
+    run_tool '^[EW]: ' appstreamcli validate --pedantic --no-net \
+        "$root/usr/share/metainfo/$id.metainfo.xml"
+    # The tree as installed: the entry that the metainfo names as its launchable.
+    run_tool '^[EW]: ' appstreamcli validate-tree --pedantic --no-net "$root"
+    ;;
+lintian)
+    run_tool '^[EW]: ' lintian --fail-on error,warning "$deb"
+    ;;
+*)
+    echo "unknown check: $check" >&2
+    exit 2
+    ;;
+esac
