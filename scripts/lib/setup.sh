@@ -21,9 +21,10 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
 # names the host's library folder and reads the arm64 libraries' dependencies.
 ARM64_BUILD_PACKAGES=(g++-aarch64-linux-gnu dpkg-dev qt6-base-dev:arm64)
 # Running the arm64 tests here: the emulator, the arm64 test libraries, and
-# what checks the programs and their window.
+# what checks the programs, their window, their pictures and the package.
 ARM64_TEST_PACKAGES=(qemu-user libgtest-dev:arm64 libgmock-dev:arm64
-                     file xvfb xdotool fonts-dejavu-core)
+                     file xvfb xdotool fonts-dejavu-core imagemagick
+                     lintian desktop-file-utils appstream)
 
 # package_installed NAME[:ARCH]: whether NAME is installed for ARCH (the host's
 # when not given) or as an "Architecture: all" package, which serves every one.
