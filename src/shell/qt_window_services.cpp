@@ -7,6 +7,8 @@
 #include <QPen>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace optica {
 
@@ -53,7 +55,17 @@ QFont QtWindowServices::WindowFont()
 void QtWindowServices::BeginPaint(QPainter& painter)
 {
     painter_ = &painter;
+    // Device pixels per client pixel: above 1 on a high-density screen, or when
+    // rendered into an image of a higher pixel ratio.
+    scaled_ = painter.deviceTransform().m11() != 1.0;
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    if (scaled_) {
+        // Smoothed glyph edges would blur the scaled picture; at 1:1 the text
+        // keeps its usual rendering.
+        QFont font = painter.font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(font);
+    }
 }
 
 void QtWindowServices::EndPaint()
@@ -93,12 +105,49 @@ void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, const QCol
     if (painter_ == nullptr) {
         return;
     }
+    if (scaled_) {
+        StrokeScaled(QPointF(x1, y1), QPointF(x2, y2), colour);
+        return;
+    }
     QPen pen(colour);
     pen.setWidth(1);
     pen.setCosmetic(true);
     pen.setStyle(drawStyle_ == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     painter_->setPen(pen);
     painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void QtWindowServices::StrokeScaled(QPointF from, QPointF to, const QColor& colour)
+{
+    // A pen one client pixel wide, so lines and dots grow with the scale. A
+    // client pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); the
+    // pen runs along its centre so that a line covers the same client pixels
+    // as at 1:1, and the text, which scales from its corner, keeps its place.
+    const QPointF centre(0.5, 0.5);
+    from += centre;
+    to += centre;
+    QPen pen(colour, 1.0);
+    if (from == to) {
+        // A segment of no length sets its one pixel, as at 1:1.
+        painter_->setPen(pen);
+        painter_->drawPoint(from);
+        return;
+    }
+    if (drawStyle_ == DrawStyle::Dotted) {
+        // At 1:1 a dot is one pixel in three, counted along the segment's longer
+        // axis; the same here, as flat dashes whose length is one pixel along
+        // that axis. The segment runs from the outer edge of its first pixel to
+        // that of its last, as a solid line's square cap does.
+        const QPointF run = to - from;
+        const double steps = std::max(std::abs(run.x()), std::abs(run.y()));
+        const double dot = std::hypot(run.x(), run.y()) / steps;
+        from -= run * (0.5 / steps);
+        to += run * (0.5 / steps);
+        pen.setDashPattern({dot, 2 * dot});
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    painter_->setPen(pen);
+    painter_->drawLine(from, to);
 }
 
 void QtWindowServices::SetCurrentX(float x)

@@ -40,12 +40,14 @@ public:
 
 private:
     void Stroke(float x1, float y1, float x2, float y2, const QColor& colour);
+    void StrokeScaled(QPointF from, QPointF to, const QColor& colour);
     QAction& ActionOf(MenuOption item) const;
 
     QWidget& canvas_;
     QAction& trama_;
     QAction& feixos_;
     QPainter* painter_ = nullptr;
+    bool scaled_ = false;
     QColor foreColor_;
     DrawStyle drawStyle_ = DrawStyle::Solid;
     QPointF textPos_;
