@@ -7,10 +7,11 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # What building and running the program needs.
 RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev)
 # What the tests need on top: test and benchmark libraries, a virtual X server
-# with tools to drive it and read the screen, a font, and clang for libFuzzer.
+# with tools to drive it and read the screen, a font, clang for libFuzzer, and
+# Xlib for the benchmarks' window timer.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
-               clang-14 libclang-rt-14-dev)
+               clang-14 libclang-rt-14-dev libx11-dev)
 
 # ensure_packages PKG...: installs what is missing when root, otherwise prints
 # the one command that would and stops.
