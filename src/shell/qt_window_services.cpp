@@ -14,9 +14,19 @@ namespace optica {
 
 namespace {
 
-QColor ToQColor(Rgb c)
+Rgb ToRgb(const QColor& c)
 {
-    return QColor(c.r, c.g, c.b);
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+QPen CosmeticPen(const QColor& colour, Qt::PenStyle style)
+{
+    QPen pen(colour);
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    pen.setStyle(style);
+    return pen;
 }
 
 Qt::CursorShape ToCursorShape(MousePointer shape)
@@ -35,8 +45,23 @@ QtWindowServices::QtWindowServices(QWidget& canvas, QAction& trama, QAction& fei
     : canvas_(canvas),
       trama_(trama),
       feixos_(feixos),
-      foreColor_(canvas.palette().color(QPalette::WindowText))
+      foreColor_(ToRgb(canvas.palette().color(QPalette::WindowText)))
 {
+    // The six colours of the scene and the text colour, and room to spare.
+    pens_.reserve(8);
+}
+
+const QtWindowServices::Pens& QtWindowServices::PensOf(Rgb rgb)
+{
+    for (const Pens& pens : pens_) {
+        if (pens.rgb == rgb) {
+            return pens;
+        }
+    }
+    const QColor colour(rgb.r, rgb.g, rgb.b);
+    pens_.push_back({rgb, colour, CosmeticPen(colour, Qt::SolidLine),
+                     CosmeticPen(colour, Qt::DotLine), QPen(colour, 1.0)});
+    return pens_.back();
 }
 
 QFont QtWindowServices::WindowFont()
@@ -82,7 +107,7 @@ void QtWindowServices::Cls()
 
 void QtWindowServices::SetForeColor(Rgb colour)
 {
-    foreColor_ = ToQColor(colour);
+    foreColor_ = colour;
 }
 
 void QtWindowServices::SetDrawStyle(DrawStyle style)
@@ -97,27 +122,24 @@ void QtWindowServices::Line(float x1, float y1, float x2, float y2)
 
 void QtWindowServices::Line(float x1, float y1, float x2, float y2, Rgb colour)
 {
-    Stroke(x1, y1, x2, y2, ToQColor(colour));
+    Stroke(x1, y1, x2, y2, colour);
 }
 
-void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, const QColor& colour)
+void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, Rgb colour)
 {
     if (painter_ == nullptr) {
         return;
     }
+    const Pens& pens = PensOf(colour);
     if (scaled_) {
-        StrokeScaled(QPointF(x1, y1), QPointF(x2, y2), colour);
+        StrokeScaled(QPointF(x1, y1), QPointF(x2, y2), pens);
         return;
     }
-    QPen pen(colour);
-    pen.setWidth(1);
-    pen.setCosmetic(true);
-    pen.setStyle(drawStyle_ == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-    painter_->setPen(pen);
+    painter_->setPen(drawStyle_ == DrawStyle::Dotted ? pens.dotted : pens.solid);
     painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
-void QtWindowServices::StrokeScaled(QPointF from, QPointF to, const QColor& colour)
+void QtWindowServices::StrokeScaled(QPointF from, QPointF to, const Pens& pens)
 {
     // A pen one client pixel wide, so lines and dots grow with the scale. A
     // client pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); the
@@ -126,10 +148,9 @@ void QtWindowServices::StrokeScaled(QPointF from, QPointF to, const QColor& colo
     const QPointF centre(0.5, 0.5);
     from += centre;
     to += centre;
-    QPen pen(colour, 1.0);
     if (from == to) {
         // A segment of no length sets its one pixel, as at 1:1.
-        painter_->setPen(pen);
+        painter_->setPen(pens.scaledSolid);
         painter_->drawPoint(from);
         return;
     }
@@ -143,10 +164,13 @@ void QtWindowServices::StrokeScaled(QPointF from, QPointF to, const QColor& colo
         const double dot = std::hypot(run.x(), run.y()) / steps;
         from -= run * (0.5 / steps);
         to += run * (0.5 / steps);
+        QPen pen = pens.scaledSolid;
         pen.setDashPattern({dot, 2 * dot});
         pen.setCapStyle(Qt::FlatCap);
+        painter_->setPen(pen);
+    } else {
+        painter_->setPen(pens.scaledSolid);
     }
-    painter_->setPen(pen);
     painter_->drawLine(from, to);
 }
 
@@ -165,7 +189,7 @@ void QtWindowServices::Print(std::string_view utf8Text)
     if (painter_ == nullptr) {
         return;
     }
-    painter_->setPen(foreColor_);
+    painter_->setPen(PensOf(foreColor_).solid);
     // drawText places the baseline; the text position is the top-left corner.
     const QFontMetricsF metrics(painter_->font());
     painter_->drawText(QPointF(textPos_.x(), textPos_.y() + metrics.ascent()),

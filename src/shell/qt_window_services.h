@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QPointF>
+#include <vector>
 
 #include "drawing/window_services.h"
 
@@ -39,8 +41,19 @@ public:
     static QFont WindowFont();
 
 private:
-    void Stroke(float x1, float y1, float x2, float y2, const QColor& colour);
-    void StrokeScaled(QPointF from, QPointF to, const QColor& colour);
+    // The pens of one colour, made on its first use and kept, so that a paint
+    // neither builds a pen nor makes the painter compare a new one.
+    struct Pens {
+        Rgb rgb;
+        QColor colour;
+        QPen solid;        // 1:1: one pixel, the last one set
+        QPen dotted;       // 1:1: one pixel in three
+        QPen scaledSolid;  // above 1:1: one client pixel wide
+    };
+    const Pens& PensOf(Rgb colour);
+
+    void Stroke(float x1, float y1, float x2, float y2, Rgb colour);
+    void StrokeScaled(QPointF from, QPointF to, const Pens& pens);
     QAction& ActionOf(MenuOption item) const;
 
     QWidget& canvas_;
@@ -48,7 +61,8 @@ private:
     QAction& feixos_;
     QPainter* painter_ = nullptr;
     bool scaled_ = false;
-    QColor foreColor_;
+    Rgb foreColor_;
+    std::vector<Pens> pens_;
     DrawStyle drawStyle_ = DrawStyle::Solid;
     QPointF textPos_;
     MousePointer pointer_ = MousePointer::Default;
