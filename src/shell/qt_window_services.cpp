@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace optica {
 
@@ -37,6 +38,30 @@ Qt::CursorShape ToCursorShape(MousePointer shape)
     case MousePointer::Default: break;
     }
     return Qt::ArrowCursor;
+}
+
+// Beyond this the rasteriser's own clipping of far-off lines is left to it.
+constexpr float kNearEnough = 1 << 20;
+
+bool IsNearWholePixel(float v)
+{
+    return std::abs(v) <= kNearEnough && v == std::floor(v);
+}
+
+// The pixels of a solid segment that runs along a row or a column between whole
+// pixel positions: both end pixels and all between. That is what the one-pixel
+// pen sets at 1:1 and what the pen one client pixel wide with its square cap
+// covers above 1:1, so such a segment can be filled as a rectangle.
+std::optional<QRect> AsPixelRectangle(float x1, float y1, float x2, float y2)
+{
+    if ((x1 != x2 && y1 != y2) || !IsNearWholePixel(x1) || !IsNearWholePixel(y1) ||
+        !IsNearWholePixel(x2) || !IsNearWholePixel(y2)) {
+        return std::nullopt;
+    }
+    const int left = static_cast<int>(std::min(x1, x2));
+    const int top = static_cast<int>(std::min(y1, y2));
+    return QRect(left, top, static_cast<int>(std::max(x1, x2)) - left + 1,
+                 static_cast<int>(std::max(y1, y2)) - top + 1);
 }
 
 }  // namespace
@@ -131,6 +156,12 @@ void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, Rgb colour
         return;
     }
     const Pens& pens = PensOf(colour);
+    if (drawStyle_ == DrawStyle::Solid) {
+        if (const auto pixels = AsPixelRectangle(x1, y1, x2, y2)) {
+            painter_->fillRect(*pixels, pens.colour);
+            return;
+        }
+    }
     if (scaled_) {
         StrokeScaled(QPointF(x1, y1), QPointF(x2, y2), pens);
         return;
