@@ -1,7 +1,6 @@
 #include "shell/qt_window_services.h"
 
 #include <QAction>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -72,8 +71,10 @@ QtWindowServices::QtWindowServices(QWidget& canvas, QAction& trama, QAction& fei
       feixos_(feixos),
       foreColor_(ToRgb(canvas.palette().color(QPalette::WindowText)))
 {
-    // The six colours of the scene and the text colour, and room to spare.
+    // The six colours of the scene and the text colour, and room to spare; the
+    // six labels and the hint.
     pens_.reserve(8);
+    labels_.reserve(8);
 }
 
 const QtWindowServices::Pens& QtWindowServices::PensOf(Rgb rgb)
@@ -215,16 +216,31 @@ void QtWindowServices::SetCurrentY(float y)
     textPos_.setY(y);
 }
 
+const QStaticText& QtWindowServices::LabelOf(std::string_view utf8Text)
+{
+    for (const Label& label : labels_) {
+        if (label.utf8 == utf8Text) {
+            return label.text;
+        }
+    }
+    QStaticText text(QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+    text.setTextFormat(Qt::PlainText);
+    if (labels_.size() == labels_.capacity()) {
+        // Not one of the scene's labels; keep the store from growing.
+        labels_.pop_back();
+    }
+    labels_.push_back({std::string(utf8Text), std::move(text)});
+    return labels_.back().text;
+}
+
 void QtWindowServices::Print(std::string_view utf8Text)
 {
     if (painter_ == nullptr) {
         return;
     }
     painter_->setPen(PensOf(foreColor_).solid);
-    // drawText places the baseline; the text position is the top-left corner.
-    const QFontMetricsF metrics(painter_->font());
-    painter_->drawText(QPointF(textPos_.x(), textPos_.y() + metrics.ascent()),
-                       QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+    // Placed by its top-left corner, as the text position is.
+    painter_->drawStaticText(textPos_, LabelOf(utf8Text));
 }
 
 void QtWindowServices::SetMousePointer(MousePointer shape)

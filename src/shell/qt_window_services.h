@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPen>
 #include <QPointF>
+#include <QStaticText>
+#include <string>
 #include <vector>
 
 #include "drawing/window_services.h"
@@ -52,6 +54,14 @@ private:
     };
     const Pens& PensOf(Rgb colour);
 
+    // Every text the scene prints is one of a few fixed labels; each is laid
+    // out once and kept.
+    struct Label {
+        std::string utf8;
+        QStaticText text;
+    };
+    const QStaticText& LabelOf(std::string_view utf8Text);
+
     void Stroke(float x1, float y1, float x2, float y2, Rgb colour);
     void StrokeScaled(QPointF from, QPointF to, const Pens& pens);
     QAction& ActionOf(MenuOption item) const;
@@ -63,6 +73,7 @@ private:
     bool scaled_ = false;
     Rgb foreColor_;
     std::vector<Pens> pens_;
+    std::vector<Label> labels_;
     DrawStyle drawStyle_ = DrawStyle::Solid;
     QPointF textPos_;
     MousePointer pointer_ = MousePointer::Default;
