@@ -85,7 +85,7 @@ const QtWindowServices::Pens& QtWindowServices::PensOf(Rgb rgb)
         }
     }
     const QColor colour(rgb.r, rgb.g, rgb.b);
-    pens_.push_back({rgb, colour, CosmeticPen(colour, Qt::SolidLine),
+    pens_.push_back({rgb, QBrush(colour), CosmeticPen(colour, Qt::SolidLine),
                      CosmeticPen(colour, Qt::DotLine), QPen(colour, 1.0)});
     return pens_.back();
 }
@@ -159,7 +159,7 @@ void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, Rgb colour
     const Pens& pens = PensOf(colour);
     if (drawStyle_ == DrawStyle::Solid) {
         if (const auto pixels = AsPixelRectangle(x1, y1, x2, y2)) {
-            painter_->fillRect(*pixels, pens.colour);
+            painter_->fillRect(*pixels, pens.fill);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QPen>
@@ -47,7 +48,7 @@ private:
     // neither builds a pen nor makes the painter compare a new one.
     struct Pens {
         Rgb rgb;
-        QColor colour;
+        QBrush fill;       // for the segments filled as rectangles
         QPen solid;        // 1:1: one pixel, the last one set
         QPen dotted;       // 1:1: one pixel in three
         QPen scaledSolid;  // above 1:1: one client pixel wide
