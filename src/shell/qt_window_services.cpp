@@ -1,20 +1,32 @@
 #include "shell/qt_window_services.h"
 
 #include <QAction>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace optica {
 
 namespace {
 
-QColor ToQColor(Rgb c)
+Rgb ToRgb(const QColor& c)
 {
-    return {c.r, c.g, c.b};
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+QPen CosmeticPen(const QColor& colour, Qt::PenStyle style)
+{
+    QPen pen(colour);
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    pen.setStyle(style);
+    return pen;
 }
 
 Qt::CursorShape ToCursorShape(MousePointer shape)
@@ -27,14 +39,55 @@ Qt::CursorShape ToCursorShape(MousePointer shape)
     return Qt::ArrowCursor;
 }
 
+// Beyond this the rasteriser's own clipping of far-off lines is left to it.
+constexpr float kNearEnough = 1 << 20;
+
+bool IsNearWholePixel(float v)
+{
+    return std::abs(v) <= kNearEnough && v == std::floor(v);
+}
+
+// The pixels of a solid segment that runs along a row or a column between whole
+// pixel positions: both end pixels and all between. That is what the one-pixel
+// pen sets at 1:1 and what the pen one client pixel wide with its square cap
+// covers above 1:1, so such a segment can be filled as a rectangle.
+std::optional<QRect> AsPixelRectangle(float x1, float y1, float x2, float y2)
+{
+    if ((x1 != x2 && y1 != y2) || !IsNearWholePixel(x1) || !IsNearWholePixel(y1) ||
+        !IsNearWholePixel(x2) || !IsNearWholePixel(y2)) {
+        return std::nullopt;
+    }
+    const int left = static_cast<int>(std::min(x1, x2));
+    const int top = static_cast<int>(std::min(y1, y2));
+    return QRect(left, top, static_cast<int>(std::max(x1, x2)) - left + 1,
+                 static_cast<int>(std::max(y1, y2)) - top + 1);
+}
+
 }  // namespace
 
 QtWindowServices::QtWindowServices(QWidget& canvas, QAction& trama, QAction& feixos)
     : canvas_(canvas),
       trama_(trama),
       feixos_(feixos),
-      foreColor_(canvas.palette().color(QPalette::WindowText))
+      foreColor_(ToRgb(canvas.palette().color(QPalette::WindowText)))
 {
+    // The six colours of the scene and the text colour, and room to spare; the
+    // six labels and the hint.
+    pens_.reserve(8);
+    labels_.reserve(8);
+}
+
+const QtWindowServices::Pens& QtWindowServices::PensOf(Rgb rgb)
+{
+    for (const Pens& pens : pens_) {
+        if (pens.rgb == rgb) {
+            return pens;
+        }
+    }
+    const QColor colour(rgb.r, rgb.g, rgb.b);
+    pens_.push_back({rgb, QBrush(colour), CosmeticPen(colour, Qt::SolidLine),
+                     CosmeticPen(colour, Qt::DotLine), QPen(colour, 1.0)});
+    return pens_.back();
 }
 
 QFont QtWindowServices::WindowFont()
@@ -53,7 +106,17 @@ QFont QtWindowServices::WindowFont()
 void QtWindowServices::BeginPaint(QPainter& painter)
 {
     painter_ = &painter;
+    // Device pixels per client pixel: above 1 on a high-density screen, or when
+    // rendered into an image of a higher pixel ratio.
+    scaled_ = painter.deviceTransform().m11() != 1.0;
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    if (scaled_) {
+        // Smoothed glyph edges would blur the scaled picture; at 1:1 the text
+        // keeps its usual rendering.
+        QFont font = painter.font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(font);
+    }
 }
 
 void QtWindowServices::EndPaint()
@@ -70,7 +133,7 @@ void QtWindowServices::Cls()
 
 void QtWindowServices::SetForeColor(Rgb colour)
 {
-    foreColor_ = ToQColor(colour);
+    foreColor_ = colour;
 }
 
 void QtWindowServices::SetDrawStyle(DrawStyle style)
@@ -85,20 +148,62 @@ void QtWindowServices::Line(float x1, float y1, float x2, float y2)
 
 void QtWindowServices::Line(float x1, float y1, float x2, float y2, Rgb colour)
 {
-    Stroke(x1, y1, x2, y2, ToQColor(colour));
+    Stroke(x1, y1, x2, y2, colour);
 }
 
-void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, const QColor& colour)
+void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, Rgb colour)
 {
     if (painter_ == nullptr) {
         return;
     }
-    QPen pen(colour);
-    pen.setWidth(1);
-    pen.setCosmetic(true);
-    pen.setStyle(drawStyle_ == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-    painter_->setPen(pen);
+    const Pens& pens = PensOf(colour);
+    if (drawStyle_ == DrawStyle::Solid) {
+        if (const auto pixels = AsPixelRectangle(x1, y1, x2, y2)) {
+            painter_->fillRect(*pixels, pens.fill);
+            return;
+        }
+    }
+    if (scaled_) {
+        StrokeScaled(QPointF(x1, y1), QPointF(x2, y2), pens);
+        return;
+    }
+    painter_->setPen(drawStyle_ == DrawStyle::Dotted ? pens.dotted : pens.solid);
     painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void QtWindowServices::StrokeScaled(QPointF from, QPointF to, const Pens& pens)
+{
+    // A pen one client pixel wide, so lines and dots grow with the scale. A
+    // client pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); the
+    // pen runs along its centre so that a line covers the same client pixels
+    // as at 1:1, and the text, which scales from its corner, keeps its place.
+    const QPointF centre(0.5, 0.5);
+    from += centre;
+    to += centre;
+    if (from == to) {
+        // A segment of no length sets its one pixel, as at 1:1.
+        painter_->setPen(pens.scaledSolid);
+        painter_->drawPoint(from);
+        return;
+    }
+    if (drawStyle_ == DrawStyle::Dotted) {
+        // At 1:1 a dot is one pixel in three, counted along the segment's longer
+        // axis; the same here, as flat dashes whose length is one pixel along
+        // that axis. The segment runs from the outer edge of its first pixel to
+        // that of its last, as a solid line's square cap does.
+        const QPointF run = to - from;
+        const double steps = std::max(std::abs(run.x()), std::abs(run.y()));
+        const double dot = std::hypot(run.x(), run.y()) / steps;
+        from -= run * (0.5 / steps);
+        to += run * (0.5 / steps);
+        QPen pen = pens.scaledSolid;
+        pen.setDashPattern({dot, 2 * dot});
+        pen.setCapStyle(Qt::FlatCap);
+        painter_->setPen(pen);
+    } else {
+        painter_->setPen(pens.scaledSolid);
+    }
+    painter_->drawLine(from, to);
 }
 
 void QtWindowServices::SetCurrentX(float x)
@@ -111,16 +216,31 @@ void QtWindowServices::SetCurrentY(float y)
     textPos_.setY(y);
 }
 
+const QStaticText& QtWindowServices::LabelOf(std::string_view utf8Text)
+{
+    for (const Label& label : labels_) {
+        if (label.utf8 == utf8Text) {
+            return label.text;
+        }
+    }
+    QStaticText text(QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+    text.setTextFormat(Qt::PlainText);
+    if (labels_.size() == labels_.capacity()) {
+        // Not one of the scene's labels; keep the store from growing.
+        labels_.pop_back();
+    }
+    labels_.push_back({std::string(utf8Text), std::move(text)});
+    return labels_.back().text;
+}
+
 void QtWindowServices::Print(std::string_view utf8Text)
 {
     if (painter_ == nullptr) {
         return;
     }
-    painter_->setPen(foreColor_);
-    // drawText places the baseline; the text position is the top-left corner.
-    const QFontMetricsF metrics(painter_->font());
-    painter_->drawText(QPointF(textPos_.x(), textPos_.y() + metrics.ascent()),
-                       QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+    painter_->setPen(PensOf(foreColor_).solid);
+    // Placed by its top-left corner, as the text position is.
+    painter_->drawStaticText(textPos_, LabelOf(utf8Text));
 }
 
 void QtWindowServices::SetMousePointer(MousePointer shape)

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QPointF>
+#include <QStaticText>
+#include <string>
+#include <vector>
 
 #include "drawing/window_services.h"
 
@@ -39,14 +44,37 @@ public:
     static QFont WindowFont();
 
 private:
-    void Stroke(float x1, float y1, float x2, float y2, const QColor& colour);
+    // The pens of one colour, made on its first use and kept, so that a paint
+    // neither builds a pen nor makes the painter compare a new one.
+    struct Pens {
+        Rgb rgb;
+        QBrush fill;       // for the segments filled as rectangles
+        QPen solid;        // 1:1: one pixel, the last one set
+        QPen dotted;       // 1:1: one pixel in three
+        QPen scaledSolid;  // above 1:1: one client pixel wide
+    };
+    const Pens& PensOf(Rgb colour);
+
+    // Every text the scene prints is one of a few fixed labels; each is laid
+    // out once and kept.
+    struct Label {
+        std::string utf8;
+        QStaticText text;
+    };
+    const QStaticText& LabelOf(std::string_view utf8Text);
+
+    void Stroke(float x1, float y1, float x2, float y2, Rgb colour);
+    void StrokeScaled(QPointF from, QPointF to, const Pens& pens);
     QAction& ActionOf(MenuOption item) const;
 
     QWidget& canvas_;
     QAction& trama_;
     QAction& feixos_;
     QPainter* painter_ = nullptr;
-    QColor foreColor_;
+    bool scaled_ = false;
+    Rgb foreColor_;
+    std::vector<Pens> pens_;
+    std::vector<Label> labels_;
     DrawStyle drawStyle_ = DrawStyle::Solid;
     QPointF textPos_;
     MousePointer pointer_ = MousePointer::Default;

@@ -58,10 +58,12 @@ protected:
     }
     static void TearDownTestSuite() { display_.reset(); }
 
-    void SetUp() override
+    void SetUp() override { Launch(1); }
+
+    void Launch(int scale)
     {
         ASSERT_EQ(displayError_, "");
-        optica_ = std::make_unique<OpticaSession>(*display_, QStringLiteral(OPTICA_BINARY));
+        optica_ = std::make_unique<OpticaSession>(*display_, QStringLiteral(OPTICA_BINARY), scale);
         ASSERT_EQ(optica_->Launch(), "");
     }
 
@@ -282,6 +284,36 @@ TEST(OpticaWithoutADisplay, EndsAtOnceAndSaysHowToRunItInAVirtualOne)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("needs a graphical display")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("xvfb-run -a optica")) << r.err.toStdString();
+}
+
+class OpticaWindowAtScaleTwo : public OpticaWindow {
+protected:
+    void SetUp() override { Launch(2); }
+};
+
+TEST_F(OpticaWindowAtScaleTwo, DrawsEveryClientPixelAsTwoByTwoDevicePixels)
+{
+    // The start-up launch found the axis at device row 350 and a menu bar of
+    // the height that the window's geometry leaves over.
+    EXPECT_EQ(optica_->WindowSize().width(), 2 * kClientWidth);
+    EXPECT_GT(optica_->WindowSize().height(), 2 * kClientHeight);
+    EXPECT_EQ(optica_->WaitFor([](const Screen& s) -> std::string {
+        // Within the 1024 device pixels of the screen's width.
+        for (const int x : {40, 180, 700, 900}) {
+            if (s.At(x, 349) == kBlack || s.At(x, 350) != kBlack || s.At(x, 351) != kBlack ||
+                s.At(x, 352) == kBlack) {
+                return "the axis is not device rows 350 and 351 at x " + std::to_string(x);
+            }
+        }
+        // The lens, client column 300.
+        if (s.At(599, 200) == kBrown || s.At(600, 200) != kBrown || s.At(601, 200) != kBrown ||
+            s.At(602, 200) == kBrown) {
+            return "the lens is not device columns 600 and 601";
+        }
+        return {};
+    }),
+              "");
+    ExpectStillRunning();
 }
 
 }  // namespace

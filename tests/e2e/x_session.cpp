@@ -166,8 +166,8 @@ std::string Unmet(const Screen& screen, const std::vector<Expect>& expects)
     return out.str();
 }
 
-OpticaSession::OpticaSession(const VirtualDisplay& display, QString program)
-    : display_(display), program_(std::move(program))
+OpticaSession::OpticaSession(const VirtualDisplay& display, QString program, int scale)
+    : display_(display), program_(std::move(program)), scale_(scale)
 {
 }
 
@@ -188,6 +188,9 @@ std::string OpticaSession::Launch()
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                (asan.isEmpty() ? QString() : asan + QStringLiteral(":")) +
                    QStringLiteral("quarantine_size_mb=4"));
+    if (scale_ != 1) {
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale_));
+    }
     process_.setProcessEnvironment(env);
     process_.start(program_, {});
     if (!process_.waitForStarted(10'000)) {
@@ -222,17 +225,20 @@ std::string OpticaSession::Launch()
         !error.empty()) {
         return error;
     }
-    int x = -1, y = -1, height = -1;
+    int x = -1, y = -1, width = -1, height = -1;
     for (const QByteArray& line : geometry.split('\n')) {
         const auto value = [&](const char* key) { return line.mid(int(std::strlen(key))).toInt(); };
         if (line.startsWith("X="))
             x = value("X=");
         if (line.startsWith("Y="))
             y = value("Y=");
+        if (line.startsWith("WIDTH="))
+            width = value("WIDTH=");
         if (line.startsWith("HEIGHT="))
             height = value("HEIGHT=");
     }
-    if (x < 0 || y < 0 || height <= kClientHeight) {
+    windowSize_ = QSize(width, height);
+    if (x < 0 || y < 0 || height <= kClientHeight * scale_) {
         return "unexpected window geometry:\n" + Text(geometry);
     }
 
@@ -240,7 +246,7 @@ std::string OpticaSession::Launch()
     // screen: the optical axis is the only long black horizontal line, and it
     // stands at client y 175. It must agree with the window's height less the
     // client area's.
-    const int fromGeometry = height - kClientHeight;
+    const int fromGeometry = height - kClientHeight * scale_;
     clientOrigin_ = QPoint(x, y);
     const std::string found = WaitFor([&](const Screen& s) -> std::string {
         for (int row = 0; row < height; ++row) {
@@ -249,7 +255,7 @@ std::string OpticaSession::Launch()
                 line = s.At(col, row) == kBlack;
             }
             if (line) {
-                const int menuBar = row - 175;
+                const int menuBar = row - 175 * scale_;
                 if (std::abs(menuBar - fromGeometry) > 1) {
                     return "axis at window row " + std::to_string(row) + ", so a menu bar of " +
                            std::to_string(menuBar) + " px; the geometry says " +
@@ -318,7 +324,7 @@ std::string OpticaSession::Xdotool(const QStringList& args, QByteArray* out)
 QStringList OpticaSession::Absolute(QPoint client) const
 {
     // xdotool reads a negative number as an option, and the screen ends at 0.
-    const QPoint p = clientOrigin_ + client;
+    const QPoint p = clientOrigin_ + client * scale_;
     return {QString::number(std::max(0, p.x())), QString::number(std::max(0, p.y()))};
 }
 

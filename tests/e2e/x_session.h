@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -54,7 +55,7 @@ private:
 RunResult Run(const QProcessEnvironment& env, const QString& program, const QStringList& args,
               int timeoutMs = 20'000);
 
-// A screenshot read in client-area coordinates of the optica window.
+// A screenshot read in device pixels from the client area's top-left corner.
 class Screen {
 public:
     Screen(QImage image, QPoint clientOrigin) : image_(std::move(image)), origin_(clientOrigin) {}
@@ -98,12 +99,16 @@ std::string Unmet(const Screen& screen, const std::vector<Expect>& expects);
 // and the pointer and keyboard.
 class OpticaSession {
 public:
-    OpticaSession(const VirtualDisplay& display, QString program);
+    // `scale` device pixels per client pixel, through Qt's scale factor.
+    OpticaSession(const VirtualDisplay& display, QString program, int scale = 1);
     ~OpticaSession();
 
     // Launches optica, finds its window by title and waits for the first
     // scene; empty on success, otherwise what went wrong.
     std::string Launch();
+
+    // The window's outer size in device pixels, as the X server has it.
+    QSize WindowSize() const { return windowSize_; }
 
     Screen Shot();
     // Takes screenshots until the check returns an empty string or the time
@@ -139,6 +144,8 @@ private:
 
     const VirtualDisplay& display_;
     QString program_;
+    int scale_;
+    QSize windowSize_;
     QProcess process_;
     QString windowId_;
     QPoint clientOrigin_;

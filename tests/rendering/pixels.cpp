@@ -24,6 +24,18 @@ QImage ShownWindow::Grab()
     return form_->benchView().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QImage ShownWindow::Render(qreal ratio)
+{
+    const QSize size = form_->benchView().size();
+    QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    // At a fractional ratio the last device column and row lie only partly
+    // inside the client area; whatever the paint leaves there stays magenta.
+    image.fill(Qt::magenta);
+    RenderOver(image);
+    return image;
+}
+
 void ShownWindow::RenderOver(QImage& image)
 {
     // No background fill from Qt: only the widget's own paint touches the image.

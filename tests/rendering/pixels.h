@@ -29,6 +29,9 @@ public:
 
     // A fresh rendering of the client area, as the screen would show it.
     QImage Grab();
+    // A fresh rendering of the client area at `ratio` device pixels per client
+    // pixel, as a screen of that density would show it.
+    QImage Render(qreal ratio);
     // Paints the client area again over `image`, keeping what is already there
     // wherever the redraw leaves it alone.
     void RenderOver(QImage& image);

@@ -1,0 +1,185 @@
+// The window's drawing against the plain reference drawing, pixel for pixel,
+// over chosen and fuzzed bench states and at several pixel ratios: whatever
+// shortcut the window's services take must not change a single pixel.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QImage>
+#include <map>
+#include <sstream>
+
+#include "event_harness.h"
+#include "reference_painter.h"
+#include "shell/bench_view.h"
+#include "shell/form1.h"
+
+namespace optica::fuzz {
+namespace {
+
+// Paints the widget over `image`, which is reused: fresh images of this size
+// cost more in page faults than the paints themselves.
+QImage& Render(QWidget& widget, qreal ratio, std::map<qreal, QImage>& images)
+{
+    QImage& image = images[ratio];
+    if (image.isNull()) {
+        image = QImage(qRound(563 * ratio), qRound(316 * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+    }
+    image.fill(Qt::magenta);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+class SameAsReference : public ::testing::Test {
+protected:
+    void SetUp() override { window.show(); }
+
+    // Empty when both drawings agree, otherwise where they differ.
+    std::string Compare(const BenchState& s, bool trama, bool feixos, qreal ratio)
+    {
+        window.bench() = s;
+        window.mnuTrama().setChecked(trama);
+        window.mnuFeixos().setChecked(feixos);
+        reference.Show(s, trama, feixos);
+        const QImage& got = Render(window.benchView(), ratio, gotImages);
+        const QImage& want = Render(reference, ratio, wantImages);
+        if (got == want) {
+            return {};
+        }
+        std::ostringstream out;
+        int differing = 0;
+        for (int y = 0; y < got.height(); ++y) {
+            for (int x = 0; x < got.width(); ++x) {
+                if (got.pixel(x, y) != want.pixel(x, y) && differing++ == 0) {
+                    out << "first difference at device pixel " << x << ',' << y << ": "
+                        << QColor(got.pixel(x, y)).name().toStdString() << " instead of "
+                        << QColor(want.pixel(x, y)).name().toStdString();
+                }
+            }
+        }
+        out << "; " << differing << " pixels differ at ratio " << ratio << ", grid " << trama
+            << ", rays " << feixos << ", state " << Describe(s);
+        return out.str();
+    }
+
+    Form1 window;
+    test::ReferenceView reference;
+    std::map<qreal, QImage> gotImages;
+    std::map<qreal, QImage> wantImages;
+};
+
+BenchState Defaults()
+{
+    BenchState s;
+    InitBench(s);
+    return s;
+}
+
+TEST_F(SameAsReference, ChosenScenes)
+{
+    struct Case {
+        const char* name;
+        void (*change)(BenchState&);
+    };
+    const Case cases[] = {
+        {"defaults", [](BenchState&) {}},
+        {"virtual image with construction and hint",
+         [](BenchState& s) {
+             s.ObjectX = 250;
+             s.HintVisible = 1;
+             s.HintX = 310;
+             s.HintY = 260;
+         }},
+        {"zero-length object stem", [](BenchState& s) { s.ObjectHeight = 0; }},
+        {"object below the axis", [](BenchState& s) { s.ObjectHeight = -40; }},
+        {"image tip at the 16-bit limit",
+         [](BenchState& s) {
+             s.LensX = 5000;
+             s.FocalLength = 4800;
+             s.ObjectX = 199;
+         }},
+        {"virtual image far left", [](BenchState& s) { s.ObjectX = 201; }},
+        {"real image far right", [](BenchState& s) { s.ObjectX = 199; }},
+        {"no parallel ray", [](BenchState& s) { s.FocalLength = 1; }},
+        {"fractional positions",
+         [](BenchState& s) {
+             s.AxisY = 175.25;
+             s.LensX = 300.5;
+             s.ObjectX = 99.75;
+             s.ObjectHeight = 50.5;
+             s.FocalLength = 100.25;
+         }},
+        {"everything on the client area's edges",
+         [](BenchState& s) {
+             s.AxisY = 315;
+             s.LensX = 562;
+             s.ObjectX = 0;
+             s.FocalLength = 562;
+             s.HintVisible = 1;
+             s.HintX = 562;
+             s.HintY = 315;
+         }},
+        {"just outside the edges",
+         [](BenchState& s) {
+             s.AxisY = 316;
+             s.LensX = 563;
+             s.ObjectX = -1;
+             s.ObjectHeight = 317;
+             s.HintVisible = 1;
+             s.HintX = -1;
+             s.HintY = -1;
+         }},
+        {"axis and lens millions of pixels away",
+         [](BenchState& s) {
+             s.AxisY = -3e6;
+             s.LensX = 4e6;
+             s.ObjectX = -2e6;
+             s.ObjectHeight = -1e6;
+             s.FocalLength = 1e6;
+         }},
+        {"coordinates beyond 32 bits",
+         [](BenchState& s) {
+             s.AxisY = 5e9;
+             s.LensX = 1e10;
+             s.ObjectX = -3e9;
+             s.FocalLength = 7e9;
+             s.HintVisible = 1;
+             s.HintX = 4e9;
+             s.HintY = -32768;
+         }},
+    };
+    for (const Case& c : cases) {
+        BenchState s = Defaults();
+        c.change(s);
+        for (const bool trama : {false, true}) {
+            for (const bool feixos : {false, true}) {
+                for (const qreal ratio : {1.0, 1.5, 2.0}) {
+                    EXPECT_EQ(Compare(s, trama, feixos, ratio), "") << c.name;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SameAsReference, FuzzedScenes)
+{
+    SeededSource src(20240612);
+    EventHarness harness;
+    int scenes = 0;
+    for (int session = 0; session < 60; ++session) {
+        harness.Start(src);
+        for (int i = 0; i < 20; ++i) {
+            harness.Apply(harness.NextEvent(src));
+            const bool trama = src.OneIn(2);
+            const bool feixos = !src.OneIn(4);
+            for (const qreal ratio : {1.0, 2.0}) {
+                const std::string difference = Compare(harness.state(), trama, feixos, ratio);
+                ASSERT_EQ(difference, "") << harness.History();
+            }
+            ++scenes;
+        }
+    }
+    EXPECT_EQ(scenes, 1200);
+}
+
+}  // namespace
+}  // namespace optica::fuzz
