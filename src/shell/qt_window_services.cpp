@@ -229,7 +229,7 @@ const QStaticText& QtWindowServices::LabelOf(std::string_view utf8Text)
         // Not one of the scene's labels; keep the store from growing.
         labels_.pop_back();
     }
-    labels_.push_back({std::string(utf8Text), std::move(text)});
+    labels_.push_back({std::string(utf8Text), text});
     return labels_.back().text;
 }
 
