@@ -1,12 +1,7 @@
 #include "shell/app_identity.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "shell/form1.h"
 
@@ -14,19 +9,14 @@ namespace optica {
 
 QIcon AppIcon()
 {
-    // Smallest first: X11 gets as many of them as one window property holds.
-    std::vector<std::pair<QSize, QString>> renderings;
-    const QDir folder(QStringLiteral(":/icons"));
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        const QString path = folder.filePath(name);
-        renderings.emplace_back(QImageReader(path).size(), path);
+    // Only the sizes a window frame or a task switcher shows: X11 is handed every
+    // size the icon holds when the window opens, and decoding the large ones would
+    // slow the start. Docks and menus take the large ones from the installed theme.
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/optica-%1.png").arg(size), QSize(size, size));
     }
-    std::ranges::sort(renderings, {}, [](const auto& r) { return r.first.width(); });
-    QIcon drawn;
-    for (const auto& [size, path] : renderings) {
-        drawn.addFile(path, size);
-    }
-    return QIcon::fromTheme(QStringLiteral(OPTICA_APP_ID), drawn);
+    return icon;
 }
 
 void SetApplicationIdentity()
