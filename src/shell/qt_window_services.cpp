@@ -39,6 +39,10 @@ Qt::CursorShape ToCursorShape(MousePointer shape)
     return Qt::ArrowCursor;
 }
 
+// The scene prints five labels and the hint; a text beyond these is laid out
+// in the last place rather than growing the store.
+constexpr std::size_t kKeptLabels = 8;
+
 // Beyond this the rasteriser's own clipping of far-off lines is left to it.
 constexpr float kNearEnough = 1 << 20;
 
@@ -71,10 +75,9 @@ QtWindowServices::QtWindowServices(QWidget& canvas, QAction& trama, QAction& fei
       feixos_(feixos),
       foreColor_(ToRgb(canvas.palette().color(QPalette::WindowText)))
 {
-    // The six colours of the scene and the text colour, and room to spare; the
-    // six labels and the hint.
+    // The six colours of the scene and the text colour, and room to spare.
     pens_.reserve(8);
-    labels_.reserve(8);
+    labels_.reserve(kKeptLabels);
 }
 
 const QtWindowServices::Pens& QtWindowServices::PensOf(Rgb rgb)
@@ -225,8 +228,7 @@ const QStaticText& QtWindowServices::LabelOf(std::string_view utf8Text)
     }
     QStaticText text(QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
     text.setTextFormat(Qt::PlainText);
-    if (labels_.size() == labels_.capacity()) {
-        // Not one of the scene's labels; keep the store from growing.
+    if (labels_.size() == kKeptLabels) {
         labels_.pop_back();
     }
     labels_.push_back({std::string(utf8Text), text});
