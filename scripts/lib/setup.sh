@@ -67,8 +67,9 @@ ensure_packages() {
         for arch in "${new_archs[@]}"; do
             dpkg --add-architecture "$arch"
         done
-        apt-get update -qq >&2
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+        # Waits for another apt or dpkg run to finish rather than failing at once.
+        apt-get -o DPkg::Lock::Timeout=900 update -qq >&2
+        apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >&2
     else
         echo "Some system packages are missing. Install them with:" >&2
         for arch in "${new_archs[@]}"; do
