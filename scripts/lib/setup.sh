@@ -1,4 +1,4 @@
-# Shared by scripts/run, scripts/test and scripts/package: system packages and the CMake build.
+# Shared by the scripts under scripts/: system packages and the CMake build trees.
 # Source it; it sets ROOT to the project folder.
 
 set -euo pipefail
@@ -26,6 +26,12 @@ ARM64_BUILD_PACKAGES=(g++-aarch64-linux-gnu dpkg-dev qt6-base-dev:arm64)
 ARM64_TEST_PACKAGES=(qemu-user libgtest-dev:arm64 libgmock-dev:arm64
                      file xvfb xdotool fonts-dejavu-core imagemagick
                      lintian desktop-file-utils appstream)
+
+# project_setting NAME: the value of `set(NAME VALUE)` in the top-level
+# CMakeLists.txt, where the application id and the icon sizes are written once.
+project_setting() {
+    sed -n "s/^set($1 \\(.*\\))\$/\\1/p" "$ROOT/CMakeLists.txt"
+}
 
 # package_installed NAME[:ARCH]: whether NAME is installed for ARCH (the host's
 # when not given) or as an "Architecture: all" package, which serves every one.
@@ -81,15 +87,22 @@ ensure_packages() {
     fi
 }
 
-# build_tree DIR [CMAKE_OPTION...]: configures DIR when it is new or its options
-# changed, then builds incrementally.
+# build_tree PRESET [CMAKE_OPTION...]: configures build/PRESET through the
+# configure preset of that name in CMakePresets.json, as `cmake --preset` does
+# for a contributor or an IDE, when the tree is new or its preset or options
+# changed; then builds incrementally. Callers may run it with set -e off (as
+# `build_tree ... || exit 1` does), so every failure returns explicitly, and the
+# stamp that skips the next configure is written only after one succeeded.
 build_tree() {
-    local dir="$ROOT/build/$1"
+    local preset=$1
     shift
-    local options="$dir/.optica-options"
-    if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$options" 2>/dev/null)" != "$*" ]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-        printf '%s' "$*" >"$options"
+    local dir="$ROOT/build/$preset"
+    local options="$dir/.optica-options" wanted
+    wanted="$preset $* $(sha256sum <"$ROOT/CMakePresets.json")" || return 1
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$options" 2>/dev/null)" != "$wanted" ]; then
+        rm -f "$options"
+        (cd "$ROOT" && cmake --preset "$preset" "$@" >/dev/null) || return 1
+        printf '%s' "$wanted" >"$options" || return 1
     fi
     cmake --build "$dir" --parallel "$(nproc)"
 }
