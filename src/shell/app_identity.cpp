@@ -9,11 +9,9 @@ namespace optica {
 
 QIcon AppIcon()
 {
-    // Only the sizes a window frame or a task switcher shows: X11 is handed every
-    // size the icon holds when the window opens, and decoding the large ones would
-    // slow the start. Docks and menus take the large ones from the installed theme.
+    // The sizes compiled in: those a window frame or a task switcher shows.
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64}) {
+    for (const int size : {OPTICA_WINDOW_ICON_SIZES}) {
         icon.addFile(QStringLiteral(":/icons/optica-%1.png").arg(size), QSize(size, size));
     }
     return icon;

@@ -4,8 +4,9 @@ class QIcon;
 
 namespace optica {
 
-// The program's icon: the installed theme's, or else the drawing compiled into
-// the program, so that the window has its icon before any installation.
+// The program's icon for its windows: the renderings compiled into the program,
+// at the sizes a window frame or a task switcher shows, so that the window has
+// its icon with no installation and no theme look-up.
 QIcon AppIcon();
 
 // Names the application to the desktop: name, display name, version, desktop

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # One check of the Debian package:  check_deb.sh CHECK DEB APP_ID
 #   contents       every file where the conventions put it, nothing else, modes and owner
+#   control        the Qt libraries in Depends, Qt's Wayland plugin in Recommends
 #   desktop_entry  desktop-file-validate on the installed desktop entry
 #   metainfo       appstreamcli on the installed AppStream file and the tree around it
 #   lintian        lintian on the package
 # Shows what each tool says; any error or warning fails the check.
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/setup.sh"
 check=$1 deb=$2 id=$3
 [ -f "$deb" ] || { echo "no package at $deb" >&2; exit 1; }
 
@@ -39,7 +40,9 @@ contents)
             usr/share/lintian/overrides/optica; do
             echo "-rw-r--r-- $file"
         done
-        for size in 16 22 24 32 48 64 128 256; do
+        read -r -a sizes <<<"$(project_setting OPTICA_ICON_SIZES)"
+        [ ${#sizes[@]} -gt 0 ] || echo "no icon sizes in CMakeLists.txt"
+        for size in "${sizes[@]}"; do
             echo "-rw-r--r-- $icons/${size}x$size/apps/$id.png"
         done
     )
@@ -55,6 +58,15 @@ contents)
         echo "FAILED: entries not owned by root or directories not 0755" >&2
         status=1
     fi
+    exit "$status"
+    ;;
+control)
+    status=0
+    depends=$(dpkg-deb -f "$deb" Depends) recommends=$(dpkg-deb -f "$deb" Recommends)
+    echo "Depends: $depends"
+    echo "Recommends: $recommends"
+    grep -q 'libqt6widgets6' <<<"$depends" || { echo "FAILED: Depends lacks Qt Widgets" >&2; status=1; }
+    [ "$recommends" = qt6-wayland ] || { echo "FAILED: Recommends is not qt6-wayland" >&2; status=1; }
     exit "$status"
     ;;
 desktop_entry)

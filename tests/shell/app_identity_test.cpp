@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <algorithm>
+#include <vector>
 
 #include "shell/app_identity.h"
 #include "shell/bench_view.h"
@@ -11,13 +14,23 @@
 namespace optica {
 namespace {
 
-TEST(AppIdentity, EveryRenderingOfTheIconIsCompiledInAtItsSize)
+TEST(AppIdentity, OnlyTheWindowSizesOfTheIconAreCompiledInEachAtItsSize)
 {
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const std::vector<int> window{OPTICA_WINDOW_ICON_SIZES};
+    const QList<QSize> inIcon = AppIcon().availableSizes();
+    EXPECT_EQ(inIcon.size(), qsizetype(window.size()));
+    for (const int size : {OPTICA_ICON_SIZES}) {
         SCOPED_TRACE(size);
-        const QImage rendering(QStringLiteral(":/icons/optica-%1.png").arg(size));
-        EXPECT_EQ(rendering.size(), QSize(size, size));
+        const QString path = QStringLiteral(":/icons/optica-%1.png").arg(size);
+        if (std::find(window.begin(), window.end(), size) == window.end()) {
+            // Docks and menus take the large renderings from the installed theme.
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        EXPECT_EQ(QImage(path).size(), QSize(size, size));
+        EXPECT_TRUE(inIcon.contains(QSize(size, size)));
     }
+    EXPECT_EQ(window.back(), 64);
 }
 
 TEST(AppIdentity, WindowCarriesTheIconWithoutAnInstalledTheme)
