@@ -73,6 +73,11 @@ public:
     double Coverage(QPoint from, QPoint to, Colour c) const;
 
     const QImage& image() const { return image_; }
+    // The client area's pixels at one device pixel per client pixel.
+    QImage ClientArea(int width, int height) const
+    {
+        return image_.copy(QRect(origin_, QSize(width, height)));
+    }
 
 private:
     QImage image_;

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QImage>
+#include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
+#include "drawing/bench_layers.h"
+#include "drawing/draw_bench.h"
 #include "event_harness.h"
+#include "recording_surface.h"
 #include "reference_painter.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
@@ -160,14 +166,62 @@ TEST_F(SameAsReference, ChosenScenes)
     }
 }
 
+// What the compared scenes held: how many of them had each kind of drawing
+// that the window's services treat apart.
+struct SceneMix {
+    int fractional = 0;  // a solid segment along a row or column, off the whole pixels
+    int far = 0;         // a segment ending beyond where the services clip it themselves
+    int dotted = 0;      // the construction of a virtual image
+    int hint = 0;
+    int grid = 0;
+    int realImage = 0;
+    int virtualImage = 0;
+};
+
+void Tally(BenchState s, bool trama, bool feixos, SceneMix& mix)
+{
+    test::RecordingSurface surface(trama, feixos);
+    DrawBench(s, surface);
+    bool fractional = false, far = false, dotted = false;
+    const auto whole = [](float v) { return v == std::floor(v); };
+    for (const auto& g : surface.Segments()) {
+        for (const float v : {g.x1, g.y1, g.x2, g.y2}) {
+            far = far || std::abs(v) > float(1 << 20);
+        }
+        if (g.style == DrawStyle::Dotted) {
+            dotted = true;
+        } else if ((g.x1 == g.x2 || g.y1 == g.y2) &&
+                   !(whole(g.x1) && whole(g.y1) && whole(g.x2) && whole(g.y2))) {
+            fractional = true;
+        }
+    }
+    bool hint = false, real = false, virtualImage = false;
+    for (const auto& t : surface.Texts()) {
+        hint = hint || t.text == HintText;
+        real = real || t.text == "Imatge";
+        virtualImage = virtualImage || t.text == "Imatge virtual";
+    }
+    mix.fractional += int{fractional};
+    mix.far += int{far};
+    mix.dotted += int{dotted};
+    mix.hint += int{hint};
+    mix.grid += int{trama};
+    mix.realImage += int{real};
+    mix.virtualImage += int{virtualImage};
+}
+
 TEST_F(SameAsReference, FuzzedScenes)
 {
     SeededSource src(20240612);
     EventHarness harness;
-    int scenes = 0;
-    for (int session = 0; session < 60; ++session) {
+    SceneMix mix;
+    std::set<std::tuple<double, double, double, double, double>> states;
+    constexpr int kSessions = 60;
+    constexpr int kEventsPerSession = 20;
+    constexpr int kScenes = kSessions * kEventsPerSession;
+    for (int session = 0; session < kSessions; ++session) {
         harness.Start(src);
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < kEventsPerSession; ++i) {
             harness.Apply(harness.NextEvent(src));
             const bool trama = src.OneIn(2);
             const bool feixos = !src.OneIn(4);
@@ -175,10 +229,26 @@ TEST_F(SameAsReference, FuzzedScenes)
                 const std::string difference = Compare(harness.state(), trama, feixos, ratio);
                 ASSERT_EQ(difference, "") << harness.History();
             }
-            ++scenes;
+            const BenchState& s = harness.state();
+            Tally(s, trama, feixos, mix);
+            states.insert({s.AxisY, s.LensX, s.ObjectX, s.ObjectHeight, s.FocalLength});
         }
     }
-    EXPECT_EQ(scenes, 1200);
+    // Agreement over scenes that all look alike would prove little: each kind
+    // of drawing is in at least one scene in twenty, and the states vary.
+    const std::pair<const char*, int> seen[] = {
+        {"fractional segments", mix.fractional},
+        {"far segments", mix.far},
+        {"dotted constructions", mix.dotted},
+        {"hints", mix.hint},
+        {"grids", mix.grid},
+        {"real images", mix.realImage},
+        {"virtual images", mix.virtualImage},
+    };
+    for (const auto& [what, scenes] : seen) {
+        EXPECT_GE(scenes, kScenes / 20) << what;
+    }
+    EXPECT_GE(states.size(), std::size_t{kScenes / 10}) << "distinct bench states";
 }
 
 }  // namespace
