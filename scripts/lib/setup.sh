@@ -11,12 +11,14 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev)
 PACKAGE_PACKAGES=(dpkg-dev file)
 # What the tests need on top: test and benchmark libraries, a virtual X server
 # with tools to drive it and read the screen, a font, clang for libFuzzer, the
-# formatter and linter, the package's build and its checkers, and Xlib for the
-# benchmarks' window timer.
+# formatter and linter, the package's build and its checkers, Xlib for the
+# benchmarks' window timer, and a headless Wayland compositor with Qt's Wayland
+# plugin for the native Wayland window.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
                clang-14 libclang-rt-14-dev clang-format clang-tidy
-               "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream libx11-dev)
+               "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream libx11-dev
+               weston qt6-wayland)
 # Cross-building for arm64 on top of RUN_PACKAGES: the cross compiler, the
 # arm64 Qt (the host's supplies moc and the other tools), and dpkg-dev, which
 # names the host's library folder and reads the arm64 libraries' dependencies.
