@@ -47,14 +47,6 @@ std::string WithoutTrace(const QByteArray& errors)
 
 class WaylandWindow : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        if (optica_.state() != QProcess::NotRunning) {
-            optica_.kill();
-            optica_.waitForFinished(5'000);
-        }
-    }
-
     // The whole output, kept in a file: the trace would fill a pipe that
     // nobody reads while a screenshot is taken, and stall the program.
     QByteArray Output() const
@@ -64,6 +56,8 @@ protected:
     }
 
     QTemporaryDir output_;
+    // Destroyed in reverse: the program is killed before its compositor stops.
+    WestonSession weston_;
     QProcess optica_;
 };
 
@@ -81,9 +75,8 @@ TEST_F(WaylandWindow, ShowsTheSceneOfItsX11WindowUnderTheDesktopEntrysAppId)
     EXPECT_EQ(Locate(documentedClient, reference).differing, 0)
         << "pixels of the X11 client area differ from " << OPTICA_DEFAULT_SCENE;
 
-    WestonSession weston;
-    ASSERT_EQ(weston.Start(1024, 768), "");
-    QProcessEnvironment env = weston.ClientEnvironment();
+    ASSERT_EQ(weston_.Start(1024, 768), "");
+    QProcessEnvironment env = weston_.ClientEnvironment();
     // The client's protocol trace on its error output names every request.
     env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
     optica_.setProcessEnvironment(env);
@@ -103,8 +96,8 @@ TEST_F(WaylandWindow, ShowsTheSceneOfItsX11WindowUnderTheDesktopEntrysAppId)
         optica_.waitForFinished(300);
         ASSERT_EQ(optica_.state(), QProcess::Running) << "optica ended:\n"
                                                       << WithoutTrace(Output());
-        screen = weston.Screenshot(&error);
-        ASSERT_EQ(error, "") << weston.Log().toStdString();
+        screen = weston_.Screenshot(&error);
+        ASSERT_EQ(error, "") << weston_.Log().toStdString();
         found = Locate(screen, reference);
     } while (found.differing != 0 && clock.elapsed() < 30'000);
 
@@ -117,7 +110,7 @@ TEST_F(WaylandWindow, ShowsTheSceneOfItsX11WindowUnderTheDesktopEntrysAppId)
         << "the X11 client area is nowhere on the Wayland screen; nearest at " << found.at.x()
         << ',' << found.at.y() << ", pictures in " << kArtifacts.toStdString() << "\noptica said:\n"
         << WithoutTrace(errors) << "\nweston said:\n"
-        << weston.Log().toStdString();
+        << weston_.Log().toStdString();
 
     // The id that ties the window to the desktop entry and its icon.
     const QRegularExpression setAppId(
