@@ -45,8 +45,26 @@ std::string WithoutTrace(const QByteArray& errors)
     return kept;
 }
 
+// The trace's lines about the top-level window, for a failure report.
+std::string TopLevelRequests(const QByteArray& trace)
+{
+    std::string kept;
+    for (const QByteArray& line : trace.split('\n')) {
+        if (line.contains("xdg_toplevel")) {
+            kept += line.toStdString() + '\n';
+        }
+    }
+    return kept.empty() ? std::string("(none)") : kept;
+}
+
 class WaylandWindow : public ::testing::Test {
 protected:
+    void TearDown() override
+    {
+        optica_.kill();
+        optica_.waitForFinished(5'000);
+    }
+
     // The whole output, kept in a file: the trace would fill a pipe that
     // nobody reads while a screenshot is taken, and stall the program.
     QByteArray Output() const
@@ -56,7 +74,7 @@ protected:
     }
 
     QTemporaryDir output_;
-    // Destroyed in reverse: the program is killed before its compositor stops.
+    // The program is killed first, then its compositor stops.
     WestonSession weston_;
     QProcess optica_;
 };
@@ -112,11 +130,13 @@ TEST_F(WaylandWindow, ShowsTheSceneOfItsX11WindowUnderTheDesktopEntrysAppId)
         << WithoutTrace(errors) << "\nweston said:\n"
         << weston_.Log().toStdString();
 
-    // The id that ties the window to the desktop entry and its icon.
+    // The id that ties the window to the desktop entry and its icon. libwayland
+    // 1.22 and later write an object as interface#id, older ones interface@id.
     const QRegularExpression setAppId(
-        QStringLiteral(R"re(-> xdg_toplevel@\d+\.set_app_id\("([^"]*)"\))re"));
+        QStringLiteral(R"re(-> xdg_toplevel[@#]\d+\.set_app_id\("([^"]*)"\))re"));
     const QRegularExpressionMatch request = setAppId.match(QString::fromUtf8(errors));
-    ASSERT_TRUE(request.hasMatch()) << "no xdg_toplevel.set_app_id request in the trace";
+    ASSERT_TRUE(request.hasMatch()) << "no xdg_toplevel.set_app_id request in the trace:\n"
+                                    << TopLevelRequests(errors);
     EXPECT_EQ(request.captured(1), QStringLiteral(OPTICA_APP_ID));
 }
 
