@@ -27,6 +27,43 @@ ARM64_TEST_PACKAGES=(qemu-user libgtest-dev:arm64 libgmock-dev:arm64
                      file xvfb xdotool fonts-dejavu-core imagemagick
                      lintian desktop-file-utils appstream)
 
+# The WebAssembly build (scripts/web): Debian's emscripten (with node and the
+# acorn module its optimiser needs), and GoogleTest's sources for the tests
+# built with it. Its tests (scripts/test-web) add a headless browser and its
+# driver, and a native compiler for the reference run of the same events.
+WEB_PACKAGES=(emscripten nodejs node-acorn googletest cmake ninja-build)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium fonts-dejavu-core g++)
+
+# web_node: how to run Node for emscripten's output. Node 18 and later carry a
+# fetch that emscripten 3.1.6's loader mistakes for a browser's; the flag turns
+# it off where Node knows it.
+web_node() {
+    if node --no-experimental-fetch -e 0 2>/dev/null; then
+        echo "$(command -v node);--no-experimental-fetch"
+    else
+        command -v node
+    fi
+}
+
+# web_tree [TARGET...]: configures build/web with Emscripten's toolchain (when
+# new or its options changed), then builds the targets, or everything. The
+# same-calls test compares with a native build of the call log in
+# build/web-native, which scripts/test-web makes.
+web_tree() {
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    local toolchain
+    toolchain=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake
+    WEB_OPTIONS=(-G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel --toolchain "$toolchain"
+                 "-DCMAKE_CROSSCOMPILING_EMULATOR=$(web_node)"
+                 "-DOPTICA_NATIVE_CALL_LOG=$ROOT/build/web-native/tests/web/optica_call_log")
+    local dir="$ROOT/build/web" options="$ROOT/build/web/.optica-options"
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$options" 2>/dev/null)" != "${WEB_OPTIONS[*]}" ]; then
+        cmake -S "$ROOT" -B "$dir" "${WEB_OPTIONS[@]}" >/dev/null
+        printf '%s' "${WEB_OPTIONS[*]}" >"$options"
+    fi
+    cmake --build "$dir" --parallel "$(nproc)" ${1:+--target "$@"}
+}
+
 # package_installed NAME[:ARCH]: whether NAME is installed for ARCH (the host's
 # when not given) or as an "Architecture: all" package, which serves every one.
 # Asking for NAME alone would list one status per installed architecture, and
