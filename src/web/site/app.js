@@ -125,15 +125,21 @@
     canvas.style.height = HEIGHT + "px";
     textAscent = null;
   }
-  function watchRatio() {
-    const query = matchMedia("(resolution: " + ratio + "dppx)");
-    query.addEventListener("change", function changed() {
-      query.removeEventListener("change", changed);
-      fitRatio();
-      if (bench && !ended) bench._optica_paint();
-      watchRatio();
-    });
+  function ratioChanged() {
+    if ((window.devicePixelRatio || 1) === ratio) return;
+    fitRatio();
+    if (bench && !ended) bench._optica_paint();
+    watchRatio();
   }
+  // A resolution query fires when the ratio changes; some changes (emulated
+  // screens) come only with a resize.
+  let query = null;
+  function watchRatio() {
+    if (query) query.removeEventListener("change", ratioChanged);
+    query = matchMedia("(resolution: " + ratio + "dppx)");
+    query.addEventListener("change", ratioChanged);
+  }
+  window.addEventListener("resize", ratioChanged);
 
   // ---- pointers ----
   const KINDS = { mouse: 0, pen: 1, touch: 2 };
@@ -282,7 +288,7 @@
     view: view,
     print: () => {},
     printErr: () => {},
-    onAbort: (what) => window.opticaFail("error en carregar el programa: " + what),
+    onAbort: (what) => window.opticaFail("no s'ha pogut iniciar optica.wasm: " + what),
   }).then((module) => {
     if (window.opticaFailed) return;
     bench = module;
