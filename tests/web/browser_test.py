@@ -13,7 +13,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, RED, SITE, BrowserCase,
+from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, RED, SITE, SOURCE, BrowserCase,
                      Server, main, start_browser)
 
 MOUSE = interaction.POINTER_MOUSE
@@ -36,8 +36,7 @@ class Scene(BrowserCase):
         self.assertEqual(checks, ["false", "true"])
         out = os.environ.get("OPTICA_SCREENSHOT")
         if out:
-            self.driver.set_window_size(600, 420)
-            self.driver.save_screenshot(out)
+            self.driver.find_element("id", "app").screenshot(out)
 
 
 class Pointer(BrowserCase):
@@ -282,38 +281,133 @@ class Quit(BrowserCase):
 class BadFiles(BrowserCase):
     serve = False
 
-    def test_a_missing_file_shows_a_message(self):
-        for missing in ("optica.wasm", "optica.js", "app.js"):
-            with self.subTest(missing=missing):
-                folder = tempfile.mkdtemp(dir=self.tmp)
-                shutil.copytree(SITE, folder, dirs_exist_ok=True)
-                os.remove(os.path.join(folder, missing))
-                os.remove(os.path.join(folder, "sw.js"))
-                server = Server(folder)
-                try:
-                    self.driver.get(server.url)
-                    WebDriverWait(self.driver, 20).until(
-                        lambda d: "No s'ha pogut obrir el programa"
-                        in d.find_element("id", "message").text)
-                    self.assertIn(missing, self.driver.find_element("id", "message").text)
-                    self.assertTrue(self.driver.find_element("id", "message").is_displayed())
-                finally:
-                    server.stop()
-
-    def test_a_broken_wasm_shows_a_message(self):
+    def assert_fails_visibly(self, change, named):
+        """Serves a copy of the site changed by CHANGE(folder), without its
+        service worker; the page must say that it failed, naming NAMED."""
         folder = tempfile.mkdtemp(dir=self.tmp)
         shutil.copytree(SITE, folder, dirs_exist_ok=True)
         os.remove(os.path.join(folder, "sw.js"))
-        with open(os.path.join(folder, "optica.wasm"), "wb") as f:
-            f.write(b"not webassembly")
+        change(folder)
         server = Server(folder)
         try:
             self.driver.get(server.url)
             WebDriverWait(self.driver, 20).until(
-                lambda d: "No s'ha pogut obrir el programa"
-                in d.find_element("id", "message").text)
+                lambda d: "No s'ha pogut obrir el programa" in d.find_element("id", "message").text)
+            message = self.driver.find_element("id", "message")
+            self.assertTrue(message.is_displayed())
+            self.assertIn(named, message.text)
         finally:
             server.stop()
+
+    def test_a_missing_file_shows_a_message(self):
+        for missing in ("optica.wasm", "optica.js", "app.js"):
+            with self.subTest(missing=missing):
+                self.assert_fails_visibly(lambda f: os.remove(os.path.join(f, missing)), missing)
+
+    def test_a_broken_wasm_shows_a_message(self):
+        def spoil(folder):
+            with open(os.path.join(folder, "optica.wasm"), "wb") as f:
+                f.write(b"not webassembly")
+        self.assert_fails_visibly(spoil, "optica.wasm")
+
+
+# Compares the bench with a picture of the desktop window's client area (a
+# data URL, the client area at its bottom). Every pixel of a line along a row
+# or a column must agree, except where a slanted line or a text of the same
+# redraw passes within 1.5 pixels: there smoothing may differ.
+COMPARE_JS = """
+const [url, done] = arguments;
+const img = new Image();
+img.onload = () => {
+  const W = 563, H = 316;
+  const off = document.createElement('canvas');
+  off.width = W; off.height = H;
+  const octx = off.getContext('2d');
+  octx.drawImage(img, 0, H - img.height);
+  const qt = octx.getImageData(0, 0, W, H).data;
+  const web = document.getElementById('bench').getContext('2d').getImageData(0, 0, W, H).data;
+  const items = window.optica.segments();
+  const slanted = items.filter(s => s[4] === 0);
+  const texts = items.filter(s => s[4] === 2);
+  function excused(px, py) {
+    const cx = px + 0.5, cy = py + 0.5;
+    for (const [x1, y1, x2, y2] of slanted) {
+      const ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5 - ax, by = y2 + 0.5 - ay;
+      const len = bx * bx + by * by;
+      const t = len === 0 ? 0 : Math.max(0, Math.min(1, ((cx - ax) * bx + (cy - ay) * by) / len));
+      if (Math.hypot(ax + t * bx - cx, ay + t * by - cy) <= 1.5) return true;
+    }
+    return texts.some(([x0, y0, x1, y1]) => px >= x0 - 1 && px <= x1 + 1 && py >= y0 - 1 && py <= y1 + 1);
+  }
+  const seen = new Set();
+  let lines = 0, smoothed = 0, all = 0;
+  const wrong = [];
+  for (let i = 0; i < W * H; i++) {
+    const k = i * 4;
+    if (web[k] !== qt[k] || web[k + 1] !== qt[k + 1] || web[k + 2] !== qt[k + 2]) all++;
+  }
+  for (const [x1, y1, x2, y2, kind] of items) {
+    if (kind !== 1) continue;
+    for (let y = Math.max(0, Math.min(y1, y2)); y <= Math.min(H - 1, Math.max(y1, y2)); y++) {
+      for (let x = Math.max(0, Math.min(x1, x2)); x <= Math.min(W - 1, Math.max(x1, x2)); x++) {
+        const key = y * W + x;
+        if (seen.has(key)) continue;
+        seen.add(key);
+        lines++;
+        const k = key * 4;
+        if (web[k] === qt[k] && web[k + 1] === qt[k + 1] && web[k + 2] === qt[k + 2]) continue;
+        if (excused(x, y)) smoothed++;
+        else if (wrong.length < 20) wrong.push([x, y, [web[k], web[k + 1], web[k + 2]], [qt[k], qt[k + 1], qt[k + 2]]]);
+        else wrong.push(null);
+      }
+    }
+  }
+  done({lines, smoothed, wrong, all, background: [[web[0], web[1], web[2]], [qt[0], qt[1], qt[2]]]});
+};
+img.onerror = () => done(null);
+img.src = url;
+"""
+
+
+class SamePicture(BrowserCase):
+    # The scenes of the documentation's pictures at ratio 1, and how to reach
+    # each on the page.
+    SCENES = {
+        "default": [],
+        "grid-hint": [("trama",), ("hover", 300, 240)],
+        "beyond-2f": [("drag", 60)],
+        "between-f-and-2f": [("drag", 115)],
+        "at-f": [("drag", 200)],
+        "virtual": [("drag", 238)],
+    }
+
+    def test_lines_along_rows_and_columns_match_the_desktop(self):
+        import base64
+        report = []
+        for name, steps in self.SCENES.items():
+            with self.subTest(scene=name):
+                self.open()
+                self.driver.execute_script(
+                    "window.optica.traceSegments(true); window.optica.module()._optica_paint()")
+                for step in steps:
+                    if step[0] == "trama":
+                        self.driver.execute_script("document.getElementById('mnuTrama').click()")
+                    elif step[0] == "hover":
+                        self.hover(step[1], step[2])
+                    else:
+                        self.gesture(MOUSE, [(100, 160), (step[1], 160)])
+                path = os.path.join(SOURCE, "docs", "screenshots", name + ".png")
+                with open(path, "rb") as f:
+                    url = "data:image/png;base64," + base64.b64encode(f.read()).decode()
+                got = self.driver.execute_async_script(COMPARE_JS, url)
+                self.assertIsNotNone(got, path)
+                self.assertEqual(got["background"][0], got["background"][1], "background")
+                self.assertGreater(got["lines"], 900, "the axis, lens and object at least")
+                report.append("%-17s %5d line pixels, %3d differ beside slanted lines or text, "
+                              "%5d of all %d pixels differ" % (name, got["lines"], got["smoothed"],
+                                                               got["all"], 563 * 316))
+                self.assertEqual(got["wrong"], [], "line pixels that differ: (x, y, web, Qt)")
+        print("\n".join(report))
 
 
 if __name__ == "__main__":

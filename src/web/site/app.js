@@ -24,8 +24,8 @@
   let bench = null;  // the module, once started
   let ended = false;
   let textAscent = null;
-  // Set by the tests: every segment drawn, to tell lines along rows and
-  // columns from slanted ones.
+  // Set by the tests: every segment and text of the last redraw, to tell
+  // lines along rows and columns from slanted lines and text.
   let trace = null;
 
   function colour(rgb) {
@@ -101,8 +101,10 @@
         textAscent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : 11;
       }
       ctx.fillStyle = colour(rgb);
+      const text = decoder.decode(bytes);
+      if (trace) trace.push([x, y, x + ctx.measureText(text).width, y + 14, 2, rgb]);
       // Placed by its top-left corner.
-      ctx.fillText(decoder.decode(bytes), x, y + textAscent);
+      ctx.fillText(text, x, y + textAscent);
     },
     cursor(shape) {
       canvas.style.cursor = CURSORS[shape] || "default";
@@ -294,7 +296,7 @@
     bench = module;
     message.hidden = true;
     document.documentElement.dataset.ready = "1";
-  }, (err) => window.opticaFail("error en carregar el programa: " + err));
+  }, (err) => window.opticaFail("no s'ha pogut iniciar optica.wasm: " + err));
 
   // For the tests and the benchmark only.
   window.optica = {
