@@ -5,7 +5,7 @@
 (function () {
   const WIDTH = 563;
   const HEIGHT = 316;
-  const BACKGROUND = "#efefef";
+  const BACKGROUND = 0xefefef;
   const FONT = 'bold 11px "MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", sans-serif';
   // Beyond this the canvas' own clipping handles a far-off line.
   const NEAR_ENOUGH = 1 << 20;
@@ -23,7 +23,7 @@
   let ratio = 1;
   let bench = null;  // the module, once started
   let ended = false;
-  let textAscent = null;
+  let textAscent = 11;
   // Set by the tests: every segment and text of the last redraw, to tell
   // lines along rows and columns from slanted lines and text.
   let trace = null;
@@ -36,6 +36,26 @@
     return Math.abs(v) <= NEAR_ENOUGH && v === Math.floor(v);
   }
 
+  // What the context holds now, so that a redraw sets each only when it
+  // changes: whether it draws in client or device pixels, the colours, the dashes.
+  let scaled = null, fill = null, stroke = null, dashed = null;
+  function inDevicePixels() {
+    if (scaled !== false) ctx.setTransform(1, 0, 0, 1, 0, 0);
+    scaled = false;
+  }
+  function inClientPixels() {
+    if (scaled !== true) ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    scaled = true;
+  }
+  function fillWith(rgb) {
+    if (fill !== rgb) ctx.fillStyle = colour(rgb);
+    fill = rgb;
+  }
+  function strokeWith(rgb) {
+    if (stroke !== rgb) ctx.strokeStyle = colour(rgb);
+    stroke = rgb;
+  }
+
   // Fills client pixels [x0, x1) x [y0, y1) on whole device pixels, so a line
   // along a row or column is sharp at any ratio.
   function fillPixels(x0, y0, x1, y1) {
@@ -45,33 +65,31 @@
 
   const view = {
     cls() {
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.fillStyle = BACKGROUND;
+      inDevicePixels();
+      fillWith(BACKGROUND);
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       if (trace) trace.length = 0;
     },
     line(x1, y1, x2, y2, rgb, dotted) {
-      const style = colour(rgb);
       const straight = (x1 === x2 || y1 === y2) &&
         wholeNear(x1) && wholeNear(y1) && wholeNear(x2) && wholeNear(y2);
       if (trace) trace.push([x1, y1, x2, y2, straight && !dotted ? 1 : 0, rgb]);
       if (straight && !dotted) {
         // Both end pixels and all between, as the desktop's one-pixel pen.
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.fillStyle = style;
+        inDevicePixels();
+        fillWith(rgb);
         fillPixels(Math.min(x1, x2), Math.min(y1, y2), Math.max(x1, x2) + 1, Math.max(y1, y2) + 1);
         return;
       }
-      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      inClientPixels();
       // The pen runs along the middle of the client pixels it covers.
       let fx = x1 + 0.5, fy = y1 + 0.5, tx = x2 + 0.5, ty = y2 + 0.5;
       if (fx === tx && fy === ty) {
-        ctx.fillStyle = style;
+        fillWith(rgb);
         ctx.fillRect(x1, y1, 1, 1);
         return;
       }
-      ctx.strokeStyle = style;
-      ctx.lineWidth = 1;
+      strokeWith(rgb);
       if (dotted) {
         // One pixel in three along the longer axis, from the outer edge of the
         // first pixel to that of the last.
@@ -82,32 +100,27 @@
         tx += rx * 0.5 / steps; ty += ry * 0.5 / steps;
         ctx.setLineDash([dot, 2 * dot]);
         ctx.lineCap = "butt";
-      } else {
+        dashed = true;
+      } else if (dashed !== false) {
         ctx.setLineDash([]);
         ctx.lineCap = "square";
+        dashed = false;
       }
       ctx.beginPath();
       ctx.moveTo(fx, fy);
       ctx.lineTo(tx, ty);
       ctx.stroke();
-      ctx.setLineDash([]);
     },
     print(x, y, rgb, bytes) {
-      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-      ctx.font = FONT;
-      ctx.textBaseline = "alphabetic";
-      if (textAscent === null) {
-        const m = ctx.measureText("Ág");
-        textAscent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : 11;
-      }
-      ctx.fillStyle = colour(rgb);
+      inClientPixels();
+      fillWith(rgb);
       const text = decoder.decode(bytes);
       if (trace) trace.push([x, y, x + ctx.measureText(text).width, y + 14, 2, rgb]);
       // Placed by its top-left corner.
       ctx.fillText(text, x, y + textAscent);
     },
     cursor(shape) {
-      canvas.style.cursor = CURSORS[shape] || "default";
+      wantedCursor = shape;
     },
     isChecked(i) {
       return items[i].getAttribute("aria-checked") === "true";
@@ -118,14 +131,20 @@
   };
 
   // The backing store follows the device pixel ratio, and the bench is drawn
-  // again whenever the ratio changes (zoom, another screen).
+  // again whenever the ratio changes (zoom, another screen). A new size resets
+  // the context, so its settings are made again.
   function fitRatio() {
     ratio = window.devicePixelRatio || 1;
     canvas.width = Math.round(WIDTH * ratio);
     canvas.height = Math.round(HEIGHT * ratio);
     canvas.style.width = WIDTH + "px";
     canvas.style.height = HEIGHT + "px";
-    textAscent = null;
+    scaled = fill = stroke = dashed = null;
+    ctx.lineWidth = 1;
+    ctx.font = FONT;
+    ctx.textBaseline = "alphabetic";
+    const m = ctx.measureText("Ág");
+    textAscent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : 11;
   }
   function ratioChanged() {
     if ((window.devicePixelRatio || 1) === ratio) return;
@@ -144,6 +163,14 @@
   window.addEventListener("resize", ratioChanged);
 
   // ---- pointers ----
+  // A hover sets the default shape, then the handle's; the page shows the last
+  // one when the event's handling ends, and touches the style only on a change.
+  let wantedCursor = 0, shownCursor = 0;
+  function showCursor() {
+    if (wantedCursor === shownCursor) return;
+    shownCursor = wantedCursor;
+    canvas.style.cursor = CURSORS[wantedCursor] || "default";
+  }
   const KINDS = { mouse: 0, pen: 1, touch: 2 };
   const BUTTON_BITS = [1, 4, 2, 8, 16];
   let captured = null;  // the pointer of the drag under way
@@ -161,6 +188,7 @@
     canvas.setPointerCapture(e.pointerId);
     const [x, y] = where(e);
     bench._optica_pointer_down(KINDS[e.pointerType] ?? 0, x, y);
+    showCursor();
   }
   function onMove(e) {
     if (ended || !bench || !e.isPrimary) return;
@@ -170,14 +198,16 @@
       // release of its own, as the desktop sees it.
       if (e.buttons & BUTTON_BITS[e.button]) bench._optica_pointer_down(0, x, y);
       else bench._optica_pointer_up();
-      return;
+    } else {
+      bench._optica_pointer_move(x, y);
     }
-    bench._optica_pointer_move(x, y);
+    showCursor();
   }
   function onUp(e) {
     if (ended || !bench || !e.isPrimary) return;
     captured = null;
     bench._optica_pointer_up();
+    showCursor();
   }
   canvas.addEventListener("pointerdown", onDown);
   canvas.addEventListener("pointermove", onMove);
