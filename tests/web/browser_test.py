@@ -82,6 +82,10 @@ class Pointer(BrowserCase):
         # ... and a pen's, which points as precisely ...
         self.gesture(PEN, [(315, 250), (350, 250)])
         self.assertGreater(self.column_has(300, BROWN), 200)
+        self.gesture(PEN, [(304, 250), (295, 250), (290, 250)])  # but grabs on the lens
+        self.assertGreater(self.column_has(290, BROWN), 200)
+        self.gesture(PEN, [(290, 250), (300, 250)])
+        self.assertGreater(self.column_has(300, BROWN), 200)
         # ... but within a finger's: the lens follows the finger.
         self.gesture(TOUCH, [(315, 250), (330, 250), (350, 250)])
         self.assertGreater(self.column_has(350, BROWN), 200)
@@ -93,6 +97,12 @@ class Pointer(BrowserCase):
         self.gesture(TOUCH, [(150, 120), (150, 60)])
         self.assertEqual(self.pixel(100, 110), BLUE)
         self.assertEqual(self.pixel(20, 175), BLACK)
+
+    def test_a_finger_on_the_bench_neither_scrolls_nor_selects(self):
+        style = self.driver.execute_script(
+            "const s = getComputedStyle(document.getElementById('bench'));"
+            "return [s.touchAction, s.userSelect];")
+        self.assertEqual(style, ["none", "none"])
 
     def test_hover_shows_the_cursor_and_the_hint(self):
         cursor = "return document.getElementById('bench').style.cursor"
