@@ -218,6 +218,12 @@ class Offline(BrowserCase):
                 "  if (navigator.serviceWorker.controller) done();"
                 "  else navigator.serviceWorker.addEventListener('controllerchange', done);"
                 "});")
+            # What Chromium checks before it offers to install the page as an app.
+            errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+            self.assertEqual(errors.get("installabilityErrors"), [])
+            manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+            self.assertEqual(manifest.get("errors"), [])
+            self.assertIn('"name": "Òptica geomètrica"', manifest.get("data", ""))
         finally:
             server.stop()
         self.driver.refresh()
