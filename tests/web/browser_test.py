@@ -329,8 +329,9 @@ class BadFiles(BrowserCase):
 
 # Compares the bench with a picture of the desktop window's client area (a
 # data URL, the client area at its bottom). Every pixel of a line along a row
-# or a column must agree, except where a slanted line or a text of the same
-# redraw passes within 1.5 pixels: there smoothing may differ.
+# or a column must agree, and so must the background, except where a slanted
+# line or a text of the same redraw passes within 1.5 pixels: there smoothing
+# may differ.
 COMPARE_JS = """
 const [url, done] = arguments;
 const img = new Image();
@@ -358,9 +359,12 @@ img.onload = () => {
   const seen = new Set();
   let lines = 0, smoothed = 0, all = 0;
   const wrong = [];
+  const elsewhere = [];
   for (let i = 0; i < W * H; i++) {
     const k = i * 4;
-    if (web[k] !== qt[k] || web[k + 1] !== qt[k + 1] || web[k + 2] !== qt[k + 2]) all++;
+    if (web[k] === qt[k] && web[k + 1] === qt[k + 1] && web[k + 2] === qt[k + 2]) continue;
+    all++;
+    if (!excused(i % W, Math.floor(i / W)) && elsewhere.length < 20) elsewhere.push([i % W, Math.floor(i / W)]);
   }
   for (const [x1, y1, x2, y2, kind] of items) {
     if (kind !== 1) continue;
@@ -378,7 +382,7 @@ img.onload = () => {
       }
     }
   }
-  done({lines, smoothed, wrong, all, background: [[web[0], web[1], web[2]], [qt[0], qt[1], qt[2]]]});
+  done({lines, smoothed, wrong, all, elsewhere, background: [[web[0], web[1], web[2]], [qt[0], qt[1], qt[2]]]});
 };
 img.onerror = () => done(null);
 img.src = url;
@@ -423,6 +427,8 @@ class SamePicture(BrowserCase):
                               "%5d of all %d pixels differ" % (name, got["lines"], got["smoothed"],
                                                                got["all"], 563 * 316))
                 self.assertEqual(got["wrong"], [], "line pixels that differ: (x, y, web, Qt)")
+                # Nor does any other pixel differ, away from slanted lines and text.
+                self.assertEqual(got["elsewhere"], [], "pixels that differ: (x, y)")
         print("\n".join(report))
 
 
