@@ -68,6 +68,9 @@ class Pointer(BrowserCase):
         self.gesture(MOUSE, [(250, 175), (250, 400), (250, 200)])
         self.assertEqual(self.pixel(20, 200), BLACK)
         self.assertEqual(self.pixel(20, 175), BACKGROUND)
+        # Captured: a drag that ends below the canvas takes the axis there.
+        self.gesture(MOUSE, [(250, 200), (250, 330)])
+        self.assertEqual(self.count(20, 0, 21, 316, BLACK), 0)
 
     def test_a_drag_refused_by_its_constraint_changes_nothing(self):
         # The object cannot pass the lens.
