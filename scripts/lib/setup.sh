@@ -29,6 +29,34 @@ ARM64_TEST_PACKAGES=(qemu-user libgtest-dev:arm64 libgmock-dev:arm64
                      file xvfb xdotool fonts-dejavu-core imagemagick
                      lintian desktop-file-utils appstream)
 
+# The WebAssembly build (scripts/web): Debian's emscripten (with node and the
+# acorn module its optimiser needs), and GoogleTest's sources for the tests
+# built with it. Its tests (scripts/test-web) add a headless browser and its
+# driver, and a native compiler for the reference run of the same events.
+WEB_PACKAGES=(emscripten nodejs node-acorn googletest cmake ninja-build)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium fonts-dejavu-core g++)
+
+# web_node: how to run Node for emscripten's output. Node 18 and later carry a
+# fetch that emscripten 3.1.6's loader mistakes for a browser's; the flag turns
+# it off where Node knows it.
+web_node() {
+    if node --no-experimental-fetch -e 0 2>/dev/null; then
+        echo "$(command -v node);--no-experimental-fetch"
+    else
+        command -v node
+    fi
+}
+
+# web_tree [TARGET...]: builds the targets of build/web, or everything, with
+# Emscripten's toolchain (the web preset); emscripten's optimiser finds Debian's
+# acorn through NODE_PATH, and the tests run under Node. The same-calls test
+# compares with a native build of the call log in build/web-native, which
+# scripts/test-web makes.
+web_tree() {
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    build_tree web "-DCMAKE_CROSSCOMPILING_EMULATOR=$(web_node)" -- "$@"
+}
+
 # project_setting NAME: the value of `set(NAME VALUE)` in the top-level
 # CMakeLists.txt, where the application id and the icon sizes are written once.
 project_setting() {
@@ -89,22 +117,30 @@ ensure_packages() {
     fi
 }
 
-# build_tree PRESET [CMAKE_OPTION...]: configures build/PRESET through the
-# configure preset of that name in CMakePresets.json, as `cmake --preset` does
-# for a contributor or an IDE, when the tree is new or its preset or options
-# changed; then builds incrementally. Callers may run it with set -e off (as
-# `build_tree ... || exit 1` does), so every failure returns explicitly, and the
-# stamp that skips the next configure is written only after one succeeded.
+# build_tree PRESET [CMAKE_OPTION...] [-- TARGET...]: configures build/PRESET
+# through the configure preset of that name in CMakePresets.json, as
+# `cmake --preset` does for a contributor or an IDE, when the tree is new or its
+# preset or options changed; then builds the targets, or everything,
+# incrementally. Callers may run it with set -e off (as `build_tree ... || exit 1`
+# does), so every failure returns explicitly, and the stamp that skips the next
+# configure is written only after one succeeded.
 build_tree() {
     local preset=$1
     shift
+    local cmake_options=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        cmake_options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
     local dir="$ROOT/build/$preset"
     local options="$dir/.optica-options" wanted
-    wanted="$preset $* $(sha256sum <"$ROOT/CMakePresets.json")" || return 1
+    wanted="$preset ${cmake_options[*]} $(sha256sum <"$ROOT/CMakePresets.json")" || return 1
     if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$options" 2>/dev/null)" != "$wanted" ]; then
         rm -f "$options"
-        (cd "$ROOT" && cmake --preset "$preset" "$@" >/dev/null) || return 1
+        (cd "$ROOT" && cmake --preset "$preset" "${cmake_options[@]}" >/dev/null) || return 1
         printf '%s' "$wanted" >"$options" || return 1
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" ${targets[@]:+--target "${targets[@]}"}
 }

@@ -9,9 +9,9 @@ namespace optica {
 
 namespace {
 
-bool InBand(double v, double centre)
+bool InBand(double v, double centre, double reach)
 {
-    return centre - HitTolerance < v && v < centre + HitTolerance;
+    return centre - reach < v && v < centre + reach;
 }
 
 // Indexed by HitZone.
@@ -26,18 +26,18 @@ constexpr std::array<ZoneHandle, 6> kHandles{{
 
 }  // namespace
 
-HitZone HitTest(const BenchState& s, float X, float Y)
+HitZone HitTest(const BenchState& s, float X, float Y, double reach)
 {
-    if (InBand(X, s.ObjectX)) {
-        return InBand(Y, ObjectTipY(s)) ? HitZone::TipZone : HitZone::ObjectZone;
+    if (InBand(X, s.ObjectX, reach)) {
+        return InBand(Y, ObjectTipY(s), reach) ? HitZone::TipZone : HitZone::ObjectZone;
     }
-    if (InBand(X, s.LensX)) {
+    if (InBand(X, s.LensX, reach)) {
         return HitZone::LensZone;
     }
-    if (InBand(X, s.LensX + s.FocalLength)) {
+    if (InBand(X, s.LensX + s.FocalLength, reach)) {
         return HitZone::FocusZone;
     }
-    if (InBand(Y, s.AxisY)) {
+    if (InBand(Y, s.AxisY, reach)) {
         return HitZone::AxisZone;
     }
     return HitZone::NoZone;

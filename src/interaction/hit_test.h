@@ -11,8 +11,9 @@ enum class HitZone { TipZone, ObjectZone, LensZone, FocusZone, AxisZone, NoZone 
 inline constexpr double HitTolerance = 5;
 
 // The handle under the pointer. Earlier bands win where they overlap: tip,
-// object, lens, right focal point, axis.
-HitZone HitTest(const BenchState& s, float X, float Y);
+// object, lens, right focal point, axis. A finger, which covers more than a
+// mouse pointer, may ask for wider bands (reach > HitTolerance).
+HitZone HitTest(const BenchState& s, float X, float Y, double reach = HitTolerance);
 
 // What grabbing a zone does: its pointer shape and the drag flag it raises.
 struct ZoneHandle {

@@ -62,9 +62,9 @@ void Hover(BenchState& s, WindowServices& w, float X, float Y)
 
 }  // namespace
 
-void MouseDown(BenchState& s, WindowServices& w, float X, float Y)
+void MouseDown(BenchState& s, WindowServices& w, float X, float Y, double reach)
 {
-    const ZoneHandle& handle = HandleOf(HitTest(s, X, Y));
+    const ZoneHandle& handle = HandleOf(HitTest(s, X, Y, reach));
     if (handle.grab == nullptr) {
         return;
     }

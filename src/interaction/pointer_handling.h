@@ -2,6 +2,7 @@
 
 #include "bench/bench_state.h"
 #include "drawing/window_services.h"
+#include "interaction/hit_test.h"
 
 namespace optica {
 
@@ -10,7 +11,8 @@ inline constexpr float HintOffset = 10;
 // The three mouse handlers. Every button acts alike, so none takes the button.
 // MouseMove returns true when the scene must be redrawn (by DrawBench, before the
 // event's handling ends); press and release never redraw.
-void MouseDown(BenchState& s, WindowServices& w, float X, float Y);
+// A press grabs the handle within reach of the pointer (see HitTest).
+void MouseDown(BenchState& s, WindowServices& w, float X, float Y, double reach = HitTolerance);
 [[nodiscard]] bool MouseMove(BenchState& s, WindowServices& w, float X, float Y);
 void MouseUp(BenchState& s, WindowServices& w);
 

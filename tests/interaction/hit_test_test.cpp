@@ -31,6 +31,17 @@ struct HitCase {
     HitZone want;
 };
 
+BenchState StateOf(const Layout& layout)
+{
+    BenchState s;
+    s.ObjectX = layout.objectX;
+    s.LensX = layout.lensX;
+    s.ObjectHeight = layout.objectHeight;
+    s.FocalLength = layout.focalLength;
+    s.AxisY = layout.axisY;
+    return s;
+}
+
 constexpr Layout kDefaults{};
 constexpr Layout kObjectNextToLens{.objectX = 298};
 constexpr Layout kFocalOne{.focalLength = 1};
@@ -101,13 +112,35 @@ TEST(HitTest, FindsTheHandleUnderThePointer)
 {
     for (const HitCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        BenchState s;
-        s.ObjectX = c.layout.objectX;
-        s.LensX = c.layout.lensX;
-        s.ObjectHeight = c.layout.objectHeight;
-        s.FocalLength = c.layout.focalLength;
-        s.AxisY = c.layout.axisY;
+        const BenchState s = StateOf(c.layout);
         EXPECT_EQ(HitTest(s, c.x, c.y), c.want) << "at (" << c.x << ", " << c.y << ")";
+    }
+}
+
+// A finger's reach of 20 (the page's TouchReach): the same bands, wider, the
+// same order where they overlap, the bounds still open.
+constexpr HitCase kFingerCases[] = {
+    {"19 right of the tip", kDefaults, 119, 125, HitZone::TipZone},
+    {"19 below the tip", kDefaults, 100, 144, HitZone::TipZone},
+    {"20 below the tip", kDefaults, 100, 145, HitZone::ObjectZone},
+    {"20 right of the tip", kDefaults, 120, 125, HitZone::NoZone},
+    {"19 right of the lens", kDefaults, 319, 100, HitZone::LensZone},
+    {"20 right of the lens", kDefaults, 320, 100, HitZone::NoZone},
+    {"19 left of the focal point", kDefaults, 381, 100, HitZone::FocusZone},
+    {"19 above the axis", kDefaults, 250, 156, HitZone::AxisZone},
+    {"20 above the axis", kDefaults, 250, 155, HitZone::NoZone},
+    {"object strip beats the axis", kDefaults, 115, 175, HitZone::ObjectZone},
+    {"object beats the lens next to it", kObjectNextToLens, 310, 100, HitZone::ObjectZone},
+    {"lens beyond the object's strip", kObjectNextToLens, 318, 100, HitZone::LensZone},
+    {"lens beats the focal point", kFocalOne, 315, 100, HitZone::LensZone},
+};
+
+TEST(HitTest, AWiderReachKeepsTheOrderOfTheBands)
+{
+    for (const HitCase& c : kFingerCases) {
+        SCOPED_TRACE(c.what);
+        const BenchState s = StateOf(c.layout);
+        EXPECT_EQ(HitTest(s, c.x, c.y, 20), c.want) << "at (" << c.x << ", " << c.y << ")";
     }
 }
 

@@ -1,0 +1,68 @@
+# Run by the build (cmake -P) once optica.js and optica.wasm are in SITE:
+# copies the page's files and icons beside them, writes the service worker
+# with the list and the hash of the site, and writes optica.html, the page with
+# its style and scripts inlined and the WebAssembly inside the script.
+#   SOURCE      src/web/site
+#   SITE        the site's folder
+#   ICONS       the icon files
+#   SINGLE_JS   the program built with its WebAssembly inlined
+foreach(f index.html app.js style.css manifest.webmanifest)
+  configure_file(${SOURCE}/${f} ${SITE}/${f} COPYONLY)
+endforeach()
+file(MAKE_DIRECTORY ${SITE}/icons)
+set(files "./" index.html optica.js optica.wasm app.js style.css manifest.webmanifest)
+foreach(icon IN LISTS ICONS)
+  get_filename_component(name ${icon} NAME)
+  configure_file(${icon} ${SITE}/icons/${name} COPYONLY)
+  list(APPEND files icons/${name})
+endforeach()
+
+function(inline_all page out)
+  file(READ ${SITE}/style.css css)
+  file(READ ${SITE}/app.js app)
+  file(READ ${SINGLE_JS} program)
+  foreach(part css app program)
+    string(FIND "${${part}}" "</script" at)
+    string(FIND "${${part}}" "</style" at2)
+    if(NOT at EQUAL -1 OR NOT at2 EQUAL -1)
+      message(FATAL_ERROR "${part} holds a closing tag and cannot be inlined")
+    endif()
+  endforeach()
+  set(html "${page}")
+  foreach(pair
+      "<link rel=\"stylesheet\" href=\"style.css\">|<style>\n${css}</style>"
+      "<script src=\"optica.js\"></script>|<script>\n${program}</script>"
+      "<script src=\"app.js\"></script>|<script>\n${app}</script>")
+    string(FIND "${pair}" "|" bar)
+    string(SUBSTRING "${pair}" 0 ${bar} from)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${pair}" ${bar} -1 to)
+    string(FIND "${html}" "${from}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "index.html has no ${from}")
+    endif()
+    string(REPLACE "${from}" "${to}" html "${html}")
+  endforeach()
+  # A file opened from disk has no site around it: no manifest, no icons.
+  string(REGEX REPLACE "<link rel=\"(manifest|icon|apple-touch-icon)\"[^>]*>\n" "" html "${html}")
+  file(WRITE ${out} "${html}")
+endfunction()
+
+file(READ ${SITE}/index.html page)
+inline_all("${page}" ${SITE}/optica.html)
+list(APPEND files optica.html)
+
+set(hashed)
+foreach(f IN LISTS files)
+  if(NOT f STREQUAL "./")
+    file(SHA256 ${SITE}/${f} h)
+    string(APPEND hashed "${f} ${h}\n")
+  endif()
+endforeach()
+string(SHA256 version "${hashed}")
+string(SUBSTRING ${version} 0 16 version)
+list(TRANSFORM files PREPEND "\"")
+list(TRANSFORM files APPEND "\"")
+list(JOIN files ", " FILES)
+set(VERSION ${version})
+configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)

@@ -1,0 +1,58 @@
+#include "web/bench_page.h"
+
+#include "drawing/draw_bench.h"
+#include "interaction/hit_test.h"
+#include "interaction/pointer_handling.h"
+
+namespace optica {
+
+BenchPage::BenchPage(WindowServices& w) : w_(w) {}
+
+void BenchPage::Load()
+{
+    if (ended_) {
+        return;
+    }
+    InitBench(state_);
+    DrawBench(state_, w_);
+}
+
+void BenchPage::Paint()
+{
+    if (!ended_) {
+        DrawBench(state_, w_);
+    }
+}
+
+void BenchPage::PointerDown(PointerKind kind, float x, float y)
+{
+    if (!ended_) {
+        // A mouse and a pen point as precisely as on the desktop.
+        MouseDown(state_, w_, x, y, kind == PointerKind::Touch ? TouchReach : HitTolerance);
+    }
+}
+
+void BenchPage::PointerMove(float x, float y)
+{
+    if (!ended_ && MouseMove(state_, w_, x, y)) {
+        DrawBench(state_, w_);
+    }
+}
+
+void BenchPage::PointerUp()
+{
+    if (!ended_) {
+        MouseUp(state_, w_);
+    }
+}
+
+void BenchPage::Toggle(MenuOption item)
+{
+    if (ended_) {
+        return;
+    }
+    w_.SetChecked(item, !w_.IsChecked(item));
+    DrawBench(state_, w_);
+}
+
+}  // namespace optica

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "bench/bench_state.h"
+#include "drawing/window_services.h"
+
+namespace optica {
+
+// How far from a handle's line a finger may press and still grab it, in CSS
+// pixels: a band of 39 pixels, about 7.4 mm on an 11.6" 1366 x 768 touch
+// screen (135 pixels per inch), as wide as a child's fingertip presses.
+inline constexpr double TouchReach = 20;
+
+enum class PointerKind { Mouse, Pen, Touch };
+
+// The page's counterpart of the desktop window: it owns the one bench and turns
+// the page's events into the handlers' calls, on whatever window services it
+// is given. After Quit it handles nothing more.
+class BenchPage {
+public:
+    explicit BenchPage(WindowServices& w);
+
+    // Start-up: the bench's defaults, then the first scene.
+    void Load();
+    void Paint();
+    void PointerDown(PointerKind kind, float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp();
+    // Flips the item's check mark and redraws.
+    void Toggle(MenuOption item);
+    void Quit() { ended_ = true; }
+    bool Ended() const { return ended_; }
+
+    const BenchState& state() const { return state_; }
+
+private:
+    WindowServices& w_;
+    BenchState state_{};
+    bool ended_ = false;
+};
+
+}  // namespace optica

@@ -1,0 +1,71 @@
+#include "web/canvas_window_services.h"
+
+#include <emscripten/emscripten.h>
+
+// The page's script hands its view object to the module as Module.view.
+// NOLINTBEGIN: the bodies are JavaScript.
+EM_JS(void, optica_js_cls, (), { Module["view"].cls(); });
+EM_JS(void, optica_js_line, (float x1, float y1, float x2, float y2, int rgb, int dotted),
+      { Module["view"].line(x1, y1, x2, y2, rgb, dotted != 0); });
+EM_JS(void, optica_js_print, (float x, float y, int rgb, const char* text, int length),
+      { Module["view"].print(x, y, rgb, HEAPU8.subarray(text, text + length)); });
+EM_JS(void, optica_js_cursor, (int shape), { Module["view"].cursor(shape); });
+EM_JS(int, optica_js_is_checked, (int item), { return Module["view"].isChecked(item) ? 1 : 0; });
+EM_JS(void, optica_js_set_checked, (int item, int checked),
+      { Module["view"].setChecked(item, checked != 0); });
+// NOLINTEND
+
+namespace optica {
+
+namespace {
+
+int Packed(Rgb c)
+{
+    return (c.r << 16) | (c.g << 8) | c.b;
+}
+
+int ItemIndex(MenuOption item)
+{
+    return item == MenuOption::Trama ? 0 : 1;
+}
+
+}  // namespace
+
+void CanvasWindowServices::Cls()
+{
+    optica_js_cls();
+}
+
+void CanvasWindowServices::Line(float x1, float y1, float x2, float y2)
+{
+    Line(x1, y1, x2, y2, fore_);
+}
+
+void CanvasWindowServices::Line(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    optica_js_line(x1, y1, x2, y2, Packed(colour), style_ == DrawStyle::Dotted ? 1 : 0);
+}
+
+void CanvasWindowServices::Print(std::string_view utf8Text)
+{
+    optica_js_print(textX_, textY_, Packed(fore_), utf8Text.data(),
+                    static_cast<int>(utf8Text.size()));
+}
+
+void CanvasWindowServices::SetMousePointer(MousePointer shape)
+{
+    pointer_ = shape;
+    optica_js_cursor(static_cast<int>(shape));
+}
+
+bool CanvasWindowServices::IsChecked(MenuOption item) const
+{
+    return optica_js_is_checked(ItemIndex(item)) != 0;
+}
+
+void CanvasWindowServices::SetChecked(MenuOption item, bool checked)
+{
+    optica_js_set_checked(ItemIndex(item), checked ? 1 : 0);
+}
+
+}  // namespace optica

@@ -1,0 +1,345 @@
+// The page around the WebAssembly bench: the canvas it draws on, the pointer
+// and the menu that drive it, and the service worker that keeps it offline.
+"use strict";
+
+(function () {
+  const WIDTH = 563;
+  const HEIGHT = 316;
+  const BACKGROUND = 0xefefef;
+  const FONT = 'bold 11px "MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", sans-serif';
+  // Beyond this the canvas' own clipping handles a far-off line.
+  const NEAR_ENOUGH = 1 << 20;
+  const CURSORS = { 0: "default", 7: "ns-resize", 9: "ew-resize" };
+
+  const canvas = document.getElementById("bench");
+  const ctx = canvas.getContext("2d", { alpha: false });
+  const message = document.getElementById("message");
+  const menuButton = document.getElementById("mnuOpcions");
+  const menu = document.getElementById("menuOpcions");
+  const items = [document.getElementById("mnuTrama"), document.getElementById("mnuFeixos")];
+  const quitItem = document.getElementById("mnuSortir");
+  const decoder = new TextDecoder();
+
+  let ratio = 1;
+  let bench = null;  // the module, once started
+  let ended = false;
+  let textAscent = 11;
+  // Set by the tests: every segment and text of the last redraw, to tell
+  // lines along rows and columns from slanted lines and text.
+  let trace = null;
+
+  function colour(rgb) {
+    return "#" + rgb.toString(16).padStart(6, "0");
+  }
+
+  function wholeNear(v) {
+    return Math.abs(v) <= NEAR_ENOUGH && v === Math.floor(v);
+  }
+
+  // What the context holds now, so that a redraw sets each only when it
+  // changes: whether it draws in client or device pixels, the colours, the dashes.
+  let scaled = null, fill = null, stroke = null, dashed = null;
+  function inDevicePixels() {
+    if (scaled !== false) ctx.setTransform(1, 0, 0, 1, 0, 0);
+    scaled = false;
+  }
+  function inClientPixels() {
+    if (scaled !== true) ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    scaled = true;
+  }
+  function fillWith(rgb) {
+    if (fill !== rgb) ctx.fillStyle = colour(rgb);
+    fill = rgb;
+  }
+  function strokeWith(rgb) {
+    if (stroke !== rgb) ctx.strokeStyle = colour(rgb);
+    stroke = rgb;
+  }
+
+  // Fills client pixels [x0, x1) x [y0, y1) on whole device pixels, so a line
+  // along a row or column is sharp at any ratio.
+  function fillPixels(x0, y0, x1, y1) {
+    const dx0 = Math.round(x0 * ratio), dy0 = Math.round(y0 * ratio);
+    ctx.fillRect(dx0, dy0, Math.round(x1 * ratio) - dx0, Math.round(y1 * ratio) - dy0);
+  }
+
+  const view = {
+    cls() {
+      inDevicePixels();
+      fillWith(BACKGROUND);
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      if (trace) trace.length = 0;
+    },
+    line(x1, y1, x2, y2, rgb, dotted) {
+      const straight = (x1 === x2 || y1 === y2) &&
+        wholeNear(x1) && wholeNear(y1) && wholeNear(x2) && wholeNear(y2);
+      if (trace) trace.push([x1, y1, x2, y2, straight && !dotted ? 1 : 0, rgb]);
+      if (straight && !dotted) {
+        // Both end pixels and all between, as the desktop's one-pixel pen.
+        inDevicePixels();
+        fillWith(rgb);
+        fillPixels(Math.min(x1, x2), Math.min(y1, y2), Math.max(x1, x2) + 1, Math.max(y1, y2) + 1);
+        return;
+      }
+      inClientPixels();
+      // The pen runs along the middle of the client pixels it covers.
+      let fx = x1 + 0.5, fy = y1 + 0.5, tx = x2 + 0.5, ty = y2 + 0.5;
+      if (fx === tx && fy === ty) {
+        fillWith(rgb);
+        ctx.fillRect(x1, y1, 1, 1);
+        return;
+      }
+      strokeWith(rgb);
+      if (dotted) {
+        // One pixel in three along the longer axis, from the outer edge of the
+        // first pixel to that of the last.
+        const rx = tx - fx, ry = ty - fy;
+        const steps = Math.max(Math.abs(rx), Math.abs(ry));
+        const dot = Math.hypot(rx, ry) / steps;
+        fx -= rx * 0.5 / steps; fy -= ry * 0.5 / steps;
+        tx += rx * 0.5 / steps; ty += ry * 0.5 / steps;
+        ctx.setLineDash([dot, 2 * dot]);
+        ctx.lineCap = "butt";
+        dashed = true;
+      } else if (dashed !== false) {
+        ctx.setLineDash([]);
+        ctx.lineCap = "square";
+        dashed = false;
+      }
+      ctx.beginPath();
+      ctx.moveTo(fx, fy);
+      ctx.lineTo(tx, ty);
+      ctx.stroke();
+    },
+    print(x, y, rgb, bytes) {
+      inClientPixels();
+      fillWith(rgb);
+      const text = decoder.decode(bytes);
+      if (trace) trace.push([x, y, x + ctx.measureText(text).width, y + 14, 2, rgb]);
+      // Placed by its top-left corner.
+      ctx.fillText(text, x, y + textAscent);
+    },
+    cursor(shape) {
+      wantedCursor = shape;
+    },
+    isChecked(i) {
+      return items[i].getAttribute("aria-checked") === "true";
+    },
+    setChecked(i, on) {
+      items[i].setAttribute("aria-checked", on ? "true" : "false");
+    },
+  };
+
+  // The backing store follows the device pixel ratio, and the bench is drawn
+  // again whenever the ratio changes (zoom, another screen). A new size resets
+  // the context, so its settings are made again.
+  function fitRatio() {
+    ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.round(WIDTH * ratio);
+    canvas.height = Math.round(HEIGHT * ratio);
+    canvas.style.width = WIDTH + "px";
+    canvas.style.height = HEIGHT + "px";
+    scaled = fill = stroke = dashed = null;
+    ctx.lineWidth = 1;
+    ctx.font = FONT;
+    ctx.textBaseline = "alphabetic";
+    const m = ctx.measureText("Ág");
+    textAscent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : 11;
+  }
+  function ratioChanged() {
+    if ((window.devicePixelRatio || 1) === ratio) return;
+    fitRatio();
+    if (bench && !ended) bench._optica_paint();
+    watchRatio();
+  }
+  // A resolution query fires when the ratio changes; some changes (emulated
+  // screens) come only with a resize.
+  let query = null;
+  function watchRatio() {
+    if (query) query.removeEventListener("change", ratioChanged);
+    query = matchMedia("(resolution: " + ratio + "dppx)");
+    query.addEventListener("change", ratioChanged);
+  }
+  window.addEventListener("resize", ratioChanged);
+
+  // ---- pointers ----
+  // A hover sets the default shape, then the handle's; the page shows the last
+  // one when the event's handling ends, and touches the style only on a change.
+  let wantedCursor = 0, shownCursor = 0;
+  function showCursor() {
+    if (wantedCursor === shownCursor) return;
+    shownCursor = wantedCursor;
+    canvas.style.cursor = CURSORS[wantedCursor] || "default";
+  }
+  const KINDS = { mouse: 0, pen: 1, touch: 2 };
+  const BUTTON_BITS = [1, 4, 2, 8, 16];
+  let captured = null;  // the pointer of the drag under way
+
+  function where(e) {
+    const r = canvas.getBoundingClientRect();
+    return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
+  }
+
+  function onDown(e) {
+    if (ended || !bench || !e.isPrimary) return;
+    e.preventDefault();
+    closeMenu(false);
+    captured = e.pointerId;
+    canvas.setPointerCapture(e.pointerId);
+    const [x, y] = where(e);
+    bench._optica_pointer_down(KINDS[e.pointerType] ?? 0, x, y);
+    showCursor();
+  }
+  function onMove(e) {
+    if (ended || !bench || !e.isPrimary) return;
+    const [x, y] = where(e);
+    if (e.button >= 0 && e.pointerType === "mouse") {
+      // A second mouse button pressed or released during a drag: a press or a
+      // release of its own, as the desktop sees it.
+      if (e.buttons & BUTTON_BITS[e.button]) bench._optica_pointer_down(0, x, y);
+      else bench._optica_pointer_up();
+    } else {
+      bench._optica_pointer_move(x, y);
+    }
+    showCursor();
+  }
+  function onUp(e) {
+    if (ended || !bench || !e.isPrimary) return;
+    captured = null;
+    bench._optica_pointer_up();
+    showCursor();
+  }
+  canvas.addEventListener("pointerdown", onDown);
+  canvas.addEventListener("pointermove", onMove);
+  canvas.addEventListener("pointerup", onUp);
+  canvas.addEventListener("pointercancel", onUp);
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  // No scrolling or zooming by a finger on the bench, in browsers that
+  // ignore touch-action.
+  canvas.addEventListener("touchstart", (e) => e.preventDefault(), { passive: false });
+
+  // ---- menu ----
+  const menuItems = [items[0], items[1], quitItem];
+  const KEYS = { t: items[0], f: items[1], s: quitItem };
+
+  function menuOpen() {
+    return !menu.hidden;
+  }
+  function openMenu(focusFirst) {
+    if (ended) return;
+    menu.hidden = false;
+    menuButton.setAttribute("aria-expanded", "true");
+    if (focusFirst) menuItems[0].focus();
+  }
+  function closeMenu(refocus) {
+    if (!menuOpen()) return;
+    menu.hidden = true;
+    menuButton.setAttribute("aria-expanded", "false");
+    if (refocus) menuButton.focus();
+  }
+  function choose(item) {
+    closeMenu(false);
+    if (ended || !bench) return;
+    if (item === quitItem) quit();
+    else bench._optica_toggle(items.indexOf(item));
+  }
+
+  menuButton.addEventListener("click", () => (menuOpen() ? closeMenu(false) : openMenu(false)));
+  menuButton.addEventListener("keydown", (e) => {
+    if (e.key === "ArrowDown" || e.key === "Enter" || e.key === " ") {
+      e.preventDefault();
+      openMenu(true);
+    }
+  });
+  for (const item of menuItems) {
+    item.addEventListener("click", () => choose(item));
+  }
+  menu.addEventListener("keydown", (e) => {
+    const at = menuItems.indexOf(document.activeElement);
+    const key = e.key.toLowerCase();
+    if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+      const step = e.key === "ArrowDown" ? 1 : menuItems.length - 1;
+      menuItems[(Math.max(at, 0) + step) % menuItems.length].focus();
+    } else if (e.key === "Enter" || e.key === " ") {
+      if (at >= 0) choose(menuItems[at]);
+    } else if (e.key === "Escape") {
+      closeMenu(true);
+    } else if (!e.ctrlKey && !e.metaKey && KEYS[key]) {
+      choose(KEYS[key]);
+    } else {
+      return;
+    }
+    e.preventDefault();
+  });
+  document.addEventListener("keydown", (e) => {
+    if (ended) return;
+    // Alt+O opens the menu, as on the desktop; then T, F or S choose.
+    if (e.altKey && !e.ctrlKey && (e.code === "KeyO" || e.key.toLowerCase() === "o")) {
+      e.preventDefault();
+      openMenu(true);
+    } else if (menuOpen() && !menu.contains(document.activeElement)) {
+      const item = KEYS[e.key.toLowerCase()];
+      if (item) {
+        e.preventDefault();
+        choose(item);
+      } else if (e.key === "Escape") {
+        closeMenu(true);
+      }
+    }
+  });
+  document.addEventListener("pointerdown", (e) => {
+    if (menuOpen() && !menu.contains(e.target) && e.target !== menuButton) closeMenu(false);
+  });
+
+  // ---- the end ----
+  function quit() {
+    ended = true;
+    bench._optica_quit();
+    for (const t of ["pointerdown", "pointermove", "pointerup", "pointercancel"]) {
+      canvas.removeEventListener(t, t === "pointerdown" ? onDown : t === "pointermove" ? onMove : onUp);
+    }
+    if (captured !== null && canvas.hasPointerCapture(captured)) canvas.releasePointerCapture(captured);
+    document.getElementById("app").hidden = true;
+    message.textContent = "El programa s'ha acabat. Per tornar-lo a començar, torneu a carregar " +
+      "la pàgina (tecla F5, o el botó de recarregar del navegador).";
+    message.hidden = false;
+    document.title = "Òptica geomètrica - acabat";
+    // Closes the tab where the browser lets a page close itself.
+    window.close();
+  }
+
+  // ---- start ----
+  if (typeof createOptica !== "function") {
+    window.opticaFail("falta optica.js");
+    return;
+  }
+  fitRatio();
+  watchRatio();
+  view.cls();
+  createOptica({
+    view: view,
+    print: () => {},
+    printErr: () => {},
+    onAbort: (what) => window.opticaFail("no s'ha pogut iniciar optica.wasm: " + what),
+  }).then((module) => {
+    if (window.opticaFailed) return;
+    bench = module;
+    message.hidden = true;
+    document.documentElement.dataset.ready = "1";
+  }, (err) => window.opticaFail("no s'ha pogut iniciar optica.wasm: " + err));
+
+  // For the tests and the benchmark only.
+  window.optica = {
+    module: () => bench,
+    traceSegments(on) { trace = on ? [] : null; },
+    segments: () => trace,
+    ratio: () => ratio,
+  };
+
+  // Offline: the service worker keeps the whole site. A page opened from a
+  // file, or the single file, has none.
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http") &&
+      document.querySelector('link[rel="manifest"]')) {
+    navigator.serviceWorker.register("sw.js").catch(() => {});
+  }
+})();

@@ -1,0 +1,197 @@
+"""What the browser tests share: a static server on 127.0.0.1, headless
+Chromium driven by chromedriver, and probes on the canvas' pixels.
+
+Run with Debian's Python (/usr/bin/python3), which has python3-selenium.
+"""
+
+import functools
+import http.server
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = os.environ.get("OPTICA_SITE", "")
+SOURCE = os.environ.get("OPTICA_SOURCE", "")
+
+BACKGROUND = (0xEF, 0xEF, 0xEF)
+BLACK = (0, 0, 0)
+GREY = (128, 128, 128)
+BLUE = (0, 0, 128)
+GREEN = (0, 128, 0)
+RED = (128, 0, 0)
+BROWN = (128, 128, 0)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
+                      ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+    def end_headers(self):
+        # Every visit asks again, so a stopped server shows at once.
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+class Server:
+    """A static server for FOLDER on a free port of 127.0.0.1, in this process."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+        self.thread.join()
+
+
+def start_browser(user_dir, width=800, height=600):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                 "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync",
+                 "--disable-dev-shm-usage", "--force-device-scale-factor=1",
+                 "--hide-scrollbars", "--window-size=%d,%d" % (width, height),
+                 "--user-data-dir=" + user_dir):
+        options.add_argument(flag)
+    service = Service(executable_path="/usr/bin/chromedriver", log_output=subprocess.DEVNULL) \
+        if "log_output" in Service.__init__.__code__.co_varnames \
+        else Service(executable_path="/usr/bin/chromedriver", log_path=os.devnull)
+    driver = webdriver.Chrome(service=service, options=options)
+    driver.set_script_timeout(30)
+    return driver
+
+
+# Reads client pixels (CSS pixels at the present ratio) of the bench.
+PIXELS_JS = """
+const c = document.getElementById('bench');
+const r = window.optica.ratio();
+const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+return arguments[0].map(([x, y, device]) => {
+  const dx = device ? x : Math.floor(x * r), dy = device ? y : Math.floor(y * r);
+  const i = (dy * c.width + dx) * 4;
+  return [d[i], d[i + 1], d[i + 2]];
+});
+"""
+
+# Counts, in the client rectangle [x0, x1) x [y0, y1), the pixels of the colour.
+COUNT_JS = """
+const [x0, y0, x1, y1, rgb] = arguments;
+const c = document.getElementById('bench');
+const r = window.optica.ratio();
+const d = c.getContext('2d').getImageData(x0 * r, y0 * r, (x1 - x0) * r, (y1 - y0) * r).data;
+let n = 0;
+for (let i = 0; i < d.length; i += 4)
+  if (d[i] === rgb[0] && d[i + 1] === rgb[1] && d[i + 2] === rgb[2]) n++;
+return n;
+"""
+
+
+class BrowserCase(unittest.TestCase):
+    """One browser for the class; the site served unless the class says not."""
+
+    serve = True
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="optica-web-")
+        cls.server = Server(SITE) if cls.serve else None
+        cls.driver = start_browser(os.path.join(cls.tmp, "profile"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        if cls.server:
+            cls.server.stop()
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def open(self, url=None):
+        self.driver.get(url or self.server.url)
+        self.wait_ready()
+
+    def wait_ready(self):
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "return document.documentElement.dataset.ready === '1' || window.opticaFailed === true"))
+        self.assertFalse(self.driver.execute_script("return window.opticaFailed === true"),
+                         self.driver.find_element("id", "message").text)
+
+    def pixels(self, points, device=False):
+        return [tuple(p) for p in self.driver.execute_script(
+            PIXELS_JS, [[x, y, device] for x, y in points])]
+
+    def pixel(self, x, y):
+        return self.pixels([(x, y)])[0]
+
+    def count(self, x0, y0, x1, y1, rgb):
+        return self.driver.execute_script(COUNT_JS, x0, y0, x1, y1, list(rgb))
+
+    def canvas_origin(self):
+        r = self.driver.execute_script(
+            "const r = document.getElementById('bench').getBoundingClientRect();"
+            "return [r.left, r.top];")
+        self.assertEqual(r, [int(r[0]), int(r[1])], "the canvas sits on whole pixels")
+        return int(r[0]), int(r[1])
+
+    def gesture(self, kind, path, button=0):
+        """Presses at path[0], moves along the rest, releases at the last point.
+        kind is interaction.POINTER_MOUSE, POINTER_TOUCH or POINTER_PEN."""
+        left, top = self.canvas_origin()
+        actions = ActionBuilder(self.driver, mouse=PointerInput(kind, "p-" + kind), duration=0)
+        p = actions.pointer_action
+        p.move_to_location(left + path[0][0], top + path[0][1])
+        p.pointer_down(button=button)
+        for x, y in path[1:]:
+            p.move_to_location(left + x, top + y)
+        p.pointer_up(button=button)
+        actions.perform()
+
+    def hover(self, x, y):
+        left, top = self.canvas_origin()
+        actions = ActionBuilder(self.driver, duration=0)
+        actions.pointer_action.move_to_location(left + x, top + y)
+        actions.perform()
+
+    def assert_default_scene(self):
+        """The start-up scene, probed where each layer draws."""
+        checks = {
+            (50, 175): BLACK, (250, 175): BLACK, (550, 175): BLACK,  # axis
+            (50, 174): BACKGROUND, (50, 176): BACKGROUND,
+            (200, 170): BLACK, (200, 180): BLACK, (200, 181): BACKGROUND,  # left focal tick
+            (400, 171): BLACK,  # right focal tick
+            (300, 60): BROWN, (300, 290): BROWN, (301, 100): BACKGROUND,  # lens
+            (100, 150): BLUE, (99, 150): BACKGROUND, (100, 126): BLUE,  # object
+            (200, 125): GREEN,  # the ray parallel to the axis
+            (500, 200): RED, (500, 224): RED,  # the real image
+            (20, 20): BACKGROUND, (550, 300): BACKGROUND,
+        }
+        got = dict(zip(checks, self.pixels(list(checks))))
+        for where, want in checks.items():
+            self.assertEqual(got[where], want, "pixel %s" % (where,))
+        for box, rgb in (((100, 20, 170, 36), BLUE), ((300, 20, 340, 36), BROWN),
+                         ((400, 20, 450, 36), BLACK), ((500, 20, 560, 36), RED)):
+            self.assertGreater(self.count(*box, rgb), 15, "label in %s" % (box,))
+
+
+def main():
+    unittest.main(module="__main__", verbosity=2)

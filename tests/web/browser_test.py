@@ -1,0 +1,439 @@
+"""The site in headless Chromium: the scene, the pointers, the menu, device
+pixel ratio 2, offline, the single file, "Sortir" and files that fail to load.
+
+    OPTICA_SITE=build/web/site /usr/bin/python3 tests/web/browser_test.py [Class]
+"""
+
+import os
+import shutil
+import tempfile
+
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.support.ui import WebDriverWait
+
+from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, RED, SITE, SOURCE, BrowserCase,
+                     Server, main, start_browser)
+
+MOUSE = interaction.POINTER_MOUSE
+TOUCH = interaction.POINTER_TOUCH
+PEN = interaction.POINTER_PEN
+
+
+class Scene(BrowserCase):
+    def test_default_scene_title_and_menu(self):
+        self.open()
+        self.assertEqual(self.driver.title, "Òptica geomètrica - Lent convergent")
+        size = self.driver.execute_script(
+            "const c = document.getElementById('bench'), r = c.getBoundingClientRect();"
+            "return [r.width, r.height, c.width, c.height];")
+        self.assertEqual(size, [563, 316, 563, 316])
+        self.assert_default_scene()
+        checks = self.driver.execute_script(
+            "return ['mnuTrama', 'mnuFeixos'].map(i => "
+            "document.getElementById(i).getAttribute('aria-checked'));")
+        self.assertEqual(checks, ["false", "true"])
+        out = os.environ.get("OPTICA_SCREENSHOT")
+        if out:
+            self.driver.find_element("id", "app").screenshot(out)
+
+
+class Pointer(BrowserCase):
+    def setUp(self):
+        self.open()
+
+    def column_has(self, x, rgb, y0=40, y1=300):
+        return self.count(x, y0, x + 1, y1, rgb)
+
+    def test_each_handle_dragged_with_the_mouse(self):
+        # The lens: from x 300 to 330, its column moves with it.
+        self.gesture(MOUSE, [(300, 250), (310, 250), (330, 250)])
+        self.assertGreater(self.column_has(330, BROWN), 200)
+        self.assertEqual(self.column_has(300, BROWN), 0)
+        # The right focal point: from x 430 (lens 330 + 100) to 450.
+        self.gesture(MOUSE, [(430, 175), (450, 175)])
+        self.assertEqual(self.pixel(450, 170), BLACK)  # the tick at the new focus
+        self.assertEqual(self.pixel(430, 170), BACKGROUND)
+        self.assertEqual(self.pixel(210, 170), BLACK)  # and the left one, at 330 - 120
+        # The object: from x 100 to 60, with the right button.
+        self.gesture(MOUSE, [(100, 160), (80, 160), (60, 160)], button=2)
+        self.assertEqual(self.pixel(60, 150), BLUE)
+        self.assertEqual(self.pixel(100, 150), BACKGROUND)
+        # Its tip: height from 50 to 80 (tip from y 125 to 95).
+        self.gesture(MOUSE, [(60, 125), (60, 95)])
+        self.assertEqual(self.pixel(60, 100), BLUE)
+        self.assertEqual(self.pixel(60, 85), BACKGROUND)
+        # The axis: from y 175 to 200; the drag goes on outside the canvas.
+        self.gesture(MOUSE, [(250, 175), (250, 400), (250, 200)])
+        self.assertEqual(self.pixel(20, 200), BLACK)
+        self.assertEqual(self.pixel(20, 175), BACKGROUND)
+        # Captured: a drag that ends below the canvas takes the axis there.
+        self.gesture(MOUSE, [(250, 200), (250, 330)])
+        self.assertEqual(self.count(20, 0, 21, 316, BLACK), 0)
+
+    def test_a_drag_refused_by_its_constraint_changes_nothing(self):
+        # The object cannot pass the lens.
+        self.gesture(MOUSE, [(100, 160), (299, 160)])
+        self.assertEqual(self.pixel(100, 150), BLUE)
+
+    def test_touch_reaches_farther_than_the_mouse(self):
+        # 15 pixels right of the lens: beyond the mouse's reach ...
+        self.gesture(MOUSE, [(315, 250), (350, 250)])
+        self.assertGreater(self.column_has(300, BROWN), 200)
+        self.assertEqual(self.column_has(350, BROWN), 0)
+        # ... and a pen's, which points as precisely ...
+        self.gesture(PEN, [(315, 250), (350, 250)])
+        self.assertGreater(self.column_has(300, BROWN), 200)
+        self.gesture(PEN, [(304, 250), (295, 250), (290, 250)])  # but grabs on the lens
+        self.assertGreater(self.column_has(290, BROWN), 200)
+        self.gesture(PEN, [(290, 250), (300, 250)])
+        self.assertGreater(self.column_has(300, BROWN), 200)
+        # ... but within a finger's: the lens follows the finger.
+        self.gesture(TOUCH, [(315, 250), (330, 250), (350, 250)])
+        self.assertGreater(self.column_has(350, BROWN), 200)
+        self.assertEqual(self.column_has(300, BROWN), 0)
+        # The same order as the mouse's: the tip before the object and the axis.
+        self.gesture(TOUCH, [(112, 137), (112, 100)])
+        self.assertEqual(self.pixel(100, 110), BLUE)  # the object now stands 75 high
+        # Beyond a finger's reach nothing is grabbed.
+        self.gesture(TOUCH, [(150, 120), (150, 60)])
+        self.assertEqual(self.pixel(100, 110), BLUE)
+        self.assertEqual(self.pixel(20, 175), BLACK)
+
+    def test_a_finger_on_the_bench_neither_scrolls_nor_selects(self):
+        style = self.driver.execute_script(
+            "const s = getComputedStyle(document.getElementById('bench'));"
+            "return [s.touchAction, s.userSelect];")
+        self.assertEqual(style, ["none", "none"])
+
+    def test_hover_shows_the_cursor_and_the_hint(self):
+        cursor = "return document.getElementById('bench').style.cursor"
+        self.hover(300, 240)
+        self.assertEqual(self.driver.execute_script(cursor), "ew-resize")
+        self.assertGreater(self.count(310, 250, 500, 266, RED), 30)
+        self.hover(250, 176)
+        self.assertEqual(self.driver.execute_script(cursor), "ns-resize")
+        self.hover(250, 100)
+        self.assertEqual(self.driver.execute_script(cursor), "default")
+        self.assertEqual(self.count(260, 110, 500, 126, RED), 0)
+
+
+class Menu(BrowserCase):
+    def setUp(self):
+        self.open()
+
+    def checked(self):
+        return self.driver.execute_script(
+            "return ['mnuTrama', 'mnuFeixos'].map(i => "
+            "document.getElementById(i).getAttribute('aria-checked'));")
+
+    def menu_shown(self):
+        return self.driver.find_element("id", "menuOpcions").is_displayed()
+
+    def test_by_click(self):
+        self.assertFalse(self.menu_shown())
+        self.driver.find_element("id", "mnuOpcions").click()
+        self.assertTrue(self.menu_shown())
+        self.driver.find_element("id", "mnuTrama").click()
+        self.assertFalse(self.menu_shown())
+        self.assertEqual(self.checked(), ["true", "true"])
+        self.assertEqual(self.pixel(25, 50), GREY)  # a grid line
+        self.driver.find_element("id", "mnuOpcions").click()
+        self.driver.find_element("id", "mnuFeixos").click()
+        self.assertEqual(self.checked(), ["true", "false"])
+        self.assertEqual(self.pixel(210, 125), GREY)  # the grid, no ray over it
+
+    def test_by_access_keys(self):
+        body = self.driver.find_element("tag name", "body")
+        keys = ActionChains(self.driver)
+        keys.key_down(Keys.ALT).send_keys("o").key_up(Keys.ALT).send_keys("t").perform()
+        self.assertEqual(self.checked(), ["true", "true"])
+        self.assertFalse(self.menu_shown())
+        self.assertEqual(self.pixel(25, 50), GREY)
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("o").key_up(Keys.ALT).perform()
+        self.assertTrue(self.menu_shown())
+        ActionChains(self.driver).send_keys("f").perform()
+        self.assertEqual(self.checked(), ["true", "false"])
+        self.assertEqual(self.pixel(210, 125), GREY)
+        # The arrows and Enter work too, and Escape closes.
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("o").key_up(Keys.ALT).perform()
+        ActionChains(self.driver).send_keys(Keys.ARROW_DOWN, Keys.ENTER).perform()
+        self.assertEqual(self.checked(), ["true", "true"])
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("o").key_up(Keys.ALT).perform()
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(self.menu_shown())
+        del body
+
+    def test_a_toggle_keeps_the_hint(self):
+        self.hover(300, 240)
+        self.driver.execute_script("document.getElementById('mnuTrama').click()")
+        self.assertGreater(self.count(310, 250, 500, 266, RED), 30)
+
+    def test_roles_and_underlined_access_keys(self):
+        roles = self.driver.execute_script(
+            "return ['menubar', 'mnuOpcions', 'menuOpcions', 'mnuTrama', 'mnuFeixos', 'mnuRes',"
+            " 'mnuSortir'].map(i => document.getElementById(i).getAttribute('role'));")
+        self.assertEqual(roles, ["menubar", "menuitem", "menu", "menuitemcheckbox",
+                                 "menuitemcheckbox", "separator", "menuitem"])
+        underlined = self.driver.execute_script(
+            "return [...document.querySelectorAll('#menubar u')].map(u => u.textContent);")
+        self.assertEqual(underlined, ["O", "T", "F", "S"])
+
+
+class Ratio2(BrowserCase):
+    def test_lines_cover_whole_device_pixels(self):
+        self.driver.get(self.server.url)
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 800, "height": 600, "deviceScaleFactor": 2, "mobile": False})
+        # The page follows the new ratio on its own, without a reload.
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+            "return document.getElementById('bench').width === 1126"))
+        self.wait_ready()
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('bench').height"), 632)
+        # The axis: device rows 350 and 351, and nothing blended beside them,
+        # on stretches that no other line crosses.
+        columns = [x for lo, hi in ((2, 180), (222, 290), (312, 390), (412, 490))
+                   for x in range(lo, hi)]
+        for row, want in ((349, BACKGROUND), (350, BLACK), (351, BLACK), (352, BACKGROUND)):
+            got = set(self.pixels([(x, row) for x in columns], device=True))
+            self.assertEqual(got, {want}, "device row %d" % row)
+        # The lens: device columns 600 and 601, away from the rays and the axis.
+        rows = [y for lo, hi in ((100, 240), (262, 340), (362, 560)) for y in range(lo, hi)]
+        for col, want in ((599, BACKGROUND), (600, BROWN), (601, BROWN), (602, BACKGROUND)):
+            got = set(self.pixels([(col, y) for y in rows], device=True))
+            self.assertEqual(got, {want}, "device column %d" % col)
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+class Offline(BrowserCase):
+    serve = False
+
+    def test_reload_with_the_server_stopped(self):
+        server = Server(SITE)
+        try:
+            self.open(server.url)
+            # The first visit fills the cache; wait for the worker to control the page.
+            self.driver.execute_async_script(
+                "const done = arguments[0];"
+                "navigator.serviceWorker.ready.then(() => {"
+                "  if (navigator.serviceWorker.controller) done();"
+                "  else navigator.serviceWorker.addEventListener('controllerchange', done);"
+                "});")
+            # What Chromium checks before it offers to install the page as an app.
+            errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+            self.assertEqual(errors.get("installabilityErrors"), [])
+            manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+            self.assertEqual(manifest.get("errors"), [])
+            self.assertIn('"name": "Òptica geomètrica"', manifest.get("data", ""))
+        finally:
+            server.stop()
+        self.driver.refresh()
+        self.wait_ready()
+        self.assert_default_scene()
+        self.gesture(MOUSE, [(300, 250), (330, 250)])
+        self.assertEqual(self.pixel(330, 100), BROWN)
+        # Every file of the site is in the cache, the single file too.
+        cached = self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "caches.keys().then(ks => caches.open(ks[0])).then(c => c.keys())"
+            ".then(rs => done(rs.map(r => new URL(r.url).pathname).sort()));")
+        for name in ("/", "/optica.html", "/optica.wasm", "/optica.js", "/app.js",
+                     "/manifest.webmanifest", "/icons/optica.svg"):
+            self.assertIn(name, cached)
+
+
+class SingleFile(BrowserCase):
+    serve = False
+
+    def test_opens_from_disk(self):
+        self.open("file://" + os.path.join(os.path.abspath(SITE), "optica.html"))
+        self.assert_default_scene()
+        self.gesture(MOUSE, [(300, 250), (330, 250)])
+        self.assertEqual(self.pixel(330, 100), BROWN)
+        # Nothing else was loaded: one document, and no other resource.
+        loaded = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name)")
+        self.assertEqual(loaded, [])
+
+
+class Quit(BrowserCase):
+    def test_sortir_ends_the_program(self):
+        self.open()
+        opener = self.driver.current_window_handle
+        # A tab opened by a script may be closed by one.
+        self.driver.execute_script("window.open(arguments[0], 'bench')", self.server.url)
+        WebDriverWait(self.driver, 10).until(lambda d: len(d.window_handles) == 2)
+        self.driver.switch_to.window([h for h in self.driver.window_handles if h != opener][0])
+        self.wait_ready()
+        self.driver.find_element("id", "mnuOpcions").click()
+        self.driver.find_element("id", "mnuSortir").click()
+        WebDriverWait(self.driver, 10).until(lambda d: len(d.window_handles) == 1)
+        self.driver.switch_to.window(opener)
+
+        # A tab the user opened stays, and says plainly what happened.
+        self.driver.find_element("id", "mnuOpcions").click()
+        self.driver.find_element("id", "mnuSortir").click()
+        message = self.driver.find_element("id", "message")
+        self.assertTrue(message.is_displayed())
+        self.assertIn("El programa s'ha acabat", message.text)
+        self.assertIn("torneu a carregar la pàgina", message.text)
+        self.assertFalse(self.driver.find_element("id", "app").is_displayed())
+        # No later event is handled: neither a toggle nor a press and a move.
+        before = self.driver.execute_script(
+            "const c = document.getElementById('bench');"
+            "return c.toDataURL();")
+        self.driver.execute_script(
+            "const m = window.optica.module();"
+            "m._optica_toggle(0); m._optica_pointer_down(0, 300, 250);"
+            "m._optica_pointer_move(350, 250); m._optica_paint();"
+            "const c = document.getElementById('bench');"
+            "for (const t of ['pointerdown', 'pointermove'])"
+            "  c.dispatchEvent(new PointerEvent(t, {isPrimary: true, clientX: 400, clientY: 200}));")
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("o").key_up(Keys.ALT).perform()
+        self.assertFalse(self.driver.find_element("id", "menuOpcions").is_displayed())
+        after = self.driver.execute_script("return document.getElementById('bench').toDataURL();")
+        self.assertEqual(before, after)
+
+
+class BadFiles(BrowserCase):
+    serve = False
+
+    def assert_fails_visibly(self, change, named):
+        """Serves a copy of the site changed by CHANGE(folder), without its
+        service worker; the page must say that it failed, naming NAMED."""
+        folder = tempfile.mkdtemp(dir=self.tmp)
+        shutil.copytree(SITE, folder, dirs_exist_ok=True)
+        os.remove(os.path.join(folder, "sw.js"))
+        change(folder)
+        server = Server(folder)
+        try:
+            self.driver.get(server.url)
+            WebDriverWait(self.driver, 20).until(
+                lambda d: "No s'ha pogut obrir el programa" in d.find_element("id", "message").text)
+            message = self.driver.find_element("id", "message")
+            self.assertTrue(message.is_displayed())
+            self.assertIn(named, message.text)
+        finally:
+            server.stop()
+
+    def test_a_missing_file_shows_a_message(self):
+        for missing in ("optica.wasm", "optica.js", "app.js"):
+            with self.subTest(missing=missing):
+                self.assert_fails_visibly(lambda f: os.remove(os.path.join(f, missing)), missing)
+
+    def test_a_broken_wasm_shows_a_message(self):
+        def spoil(folder):
+            with open(os.path.join(folder, "optica.wasm"), "wb") as f:
+                f.write(b"not webassembly")
+        self.assert_fails_visibly(spoil, "optica.wasm")
+
+
+# Compares the bench with a picture of the desktop window's client area (a
+# data URL, the client area at its bottom). Every pixel of a line along a row
+# or a column must agree, and so must the background, except where a slanted
+# line or a text of the same redraw passes within 1.5 pixels: there smoothing
+# may differ.
+COMPARE_JS = """
+const [url, done] = arguments;
+const img = new Image();
+img.onload = () => {
+  const W = 563, H = 316;
+  const off = document.createElement('canvas');
+  off.width = W; off.height = H;
+  const octx = off.getContext('2d');
+  octx.drawImage(img, 0, H - img.height);
+  const qt = octx.getImageData(0, 0, W, H).data;
+  const web = document.getElementById('bench').getContext('2d').getImageData(0, 0, W, H).data;
+  const items = window.optica.segments();
+  const slanted = items.filter(s => s[4] === 0);
+  const texts = items.filter(s => s[4] === 2);
+  function excused(px, py) {
+    const cx = px + 0.5, cy = py + 0.5;
+    for (const [x1, y1, x2, y2] of slanted) {
+      const ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5 - ax, by = y2 + 0.5 - ay;
+      const len = bx * bx + by * by;
+      const t = len === 0 ? 0 : Math.max(0, Math.min(1, ((cx - ax) * bx + (cy - ay) * by) / len));
+      if (Math.hypot(ax + t * bx - cx, ay + t * by - cy) <= 1.5) return true;
+    }
+    return texts.some(([x0, y0, x1, y1]) => px >= x0 - 1 && px <= x1 + 1 && py >= y0 - 1 && py <= y1 + 1);
+  }
+  const seen = new Set();
+  let lines = 0, smoothed = 0, all = 0;
+  const wrong = [];
+  const elsewhere = [];
+  for (let i = 0; i < W * H; i++) {
+    const k = i * 4;
+    if (web[k] === qt[k] && web[k + 1] === qt[k + 1] && web[k + 2] === qt[k + 2]) continue;
+    all++;
+    if (!excused(i % W, Math.floor(i / W)) && elsewhere.length < 20) elsewhere.push([i % W, Math.floor(i / W)]);
+  }
+  for (const [x1, y1, x2, y2, kind] of items) {
+    if (kind !== 1) continue;
+    for (let y = Math.max(0, Math.min(y1, y2)); y <= Math.min(H - 1, Math.max(y1, y2)); y++) {
+      for (let x = Math.max(0, Math.min(x1, x2)); x <= Math.min(W - 1, Math.max(x1, x2)); x++) {
+        const key = y * W + x;
+        if (seen.has(key)) continue;
+        seen.add(key);
+        lines++;
+        const k = key * 4;
+        if (web[k] === qt[k] && web[k + 1] === qt[k + 1] && web[k + 2] === qt[k + 2]) continue;
+        if (excused(x, y)) smoothed++;
+        else if (wrong.length < 20) wrong.push([x, y, [web[k], web[k + 1], web[k + 2]], [qt[k], qt[k + 1], qt[k + 2]]]);
+        else wrong.push(null);
+      }
+    }
+  }
+  done({lines, smoothed, wrong, all, elsewhere, background: [[web[0], web[1], web[2]], [qt[0], qt[1], qt[2]]]});
+};
+img.onerror = () => done(null);
+img.src = url;
+"""
+
+
+class SamePicture(BrowserCase):
+    # The scenes of the documentation's pictures at ratio 1, and how to reach
+    # each on the page.
+    SCENES = {
+        "default": [],
+        "grid-hint": [("trama",), ("hover", 300, 240)],
+        "beyond-2f": [("drag", 60)],
+        "between-f-and-2f": [("drag", 115)],
+        "at-f": [("drag", 200)],
+        "virtual": [("drag", 238)],
+    }
+
+    def test_lines_along_rows_and_columns_match_the_desktop(self):
+        import base64
+        report = []
+        for name, steps in self.SCENES.items():
+            with self.subTest(scene=name):
+                self.open()
+                self.driver.execute_script(
+                    "window.optica.traceSegments(true); window.optica.module()._optica_paint()")
+                for step in steps:
+                    if step[0] == "trama":
+                        self.driver.execute_script("document.getElementById('mnuTrama').click()")
+                    elif step[0] == "hover":
+                        self.hover(step[1], step[2])
+                    else:
+                        self.gesture(MOUSE, [(100, 160), (step[1], 160)])
+                path = os.path.join(SOURCE, "docs", "screenshots", name + ".png")
+                with open(path, "rb") as f:
+                    url = "data:image/png;base64," + base64.b64encode(f.read()).decode()
+                got = self.driver.execute_async_script(COMPARE_JS, url)
+                self.assertIsNotNone(got, path)
+                self.assertEqual(got["background"][0], got["background"][1], "background")
+                self.assertGreater(got["lines"], 900, "the axis, lens and object at least")
+                report.append("%-17s %5d line pixels, %3d differ beside slanted lines or text, "
+                              "%5d of all %d pixels differ" % (name, got["lines"], got["smoothed"],
+                                                               got["all"], 563 * 316))
+                self.assertEqual(got["wrong"], [], "line pixels that differ: (x, y, web, Qt)")
+                # Nor does any other pixel differ, away from slanted lines and text.
+                self.assertEqual(got["elsewhere"], [], "pixels that differ: (x, y)")
+        print("\n".join(report))
+
+
+if __name__ == "__main__":
+    main()

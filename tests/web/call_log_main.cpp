@@ -1,0 +1,111 @@
+// optica_call_log SEED EVENTS [FILE]: a seeded stream of presses (mouse, pen
+// and finger), moves, releases, repaints and menu toggles through the page's
+// event handling and the core, every window-service call written to FILE (or
+// the standard output). The stream depends only on the seed: the generator's
+// raw output is standard, and no library distribution is used.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "call_log_services.h"
+#include "web/bench_page.h"
+
+namespace {
+
+using optica::BenchPage;
+using optica::PointerKind;
+
+class Choices {
+public:
+    explicit Choices(std::uint64_t seed) : engine_(seed) {}
+    std::int64_t Below(std::int64_t bound) { return static_cast<std::int64_t>(engine_() % bound); }
+    std::int64_t Between(std::int64_t lo, std::int64_t hi) { return lo + Below(hi - lo + 1); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// A whole-pixel position near a handle, near a constraint's limit, anywhere on
+// the bench, or far off it.
+void PickPosition(Choices& c, const optica::BenchState& s, float& x, float& y)
+{
+    const double centres[] = {s.ObjectX, s.LensX, s.LensX + s.FocalLength, s.LensX - s.FocalLength};
+    const double rows[] = {s.AxisY, s.AxisY - s.ObjectHeight};
+    switch (c.Below(5)) {
+    case 0:
+    case 1:
+        x = static_cast<float>(static_cast<std::int64_t>(centres[c.Below(4)]) + c.Between(-25, 25));
+        y = static_cast<float>(static_cast<std::int64_t>(rows[c.Below(2)]) + c.Between(-25, 25));
+        break;
+    case 2:
+        x = static_cast<float>(static_cast<std::int64_t>(s.ObjectX) + c.Between(-3, 3));
+        y = static_cast<float>(c.Between(-20, 340));
+        break;
+    case 3:
+        x = static_cast<float>(c.Between(-40, 620));
+        y = static_cast<float>(c.Between(-40, 360));
+        break;
+    default:
+        x = static_cast<float>(c.Between(-40000, 40000));
+        y = static_cast<float>(c.Between(-40000, 40000));
+        break;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fputs("usage: optica_call_log SEED EVENTS [FILE]\n", stderr);
+        return 2;
+    }
+    const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
+    const long events = std::strtol(argv[2], nullptr, 10);
+    std::FILE* out = argc > 3 ? std::fopen(argv[3], "w") : stdout;
+    if (out == nullptr) {
+        std::perror(argv[3]);
+        return 2;
+    }
+    std::vector<char> buffer(1 << 20);
+    std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
+
+    optica::test::CallLogServices services(out);
+    BenchPage page(services);
+    Choices c(seed);
+    page.Load();
+    for (long i = 0; i < events; ++i) {
+        float x = 0;
+        float y = 0;
+        const std::int64_t pick = c.Below(100);
+        if (pick < 45) {
+            PickPosition(c, page.state(), x, y);
+            std::fprintf(out, "# move %ld\n", i);
+            page.PointerMove(x, y);
+        } else if (pick < 65) {
+            PickPosition(c, page.state(), x, y);
+            const auto kind = static_cast<PointerKind>(c.Below(3));
+            std::fprintf(out, "# down %ld %d\n", i, static_cast<int>(kind));
+            page.PointerDown(kind, x, y);
+        } else if (pick < 85) {
+            std::fprintf(out, "# up %ld\n", i);
+            page.PointerUp();
+        } else if (pick < 90) {
+            std::fprintf(out, "# trama %ld\n", i);
+            page.Toggle(optica::MenuOption::Trama);
+        } else if (pick < 95) {
+            std::fprintf(out, "# feixos %ld\n", i);
+            page.Toggle(optica::MenuOption::Feixos);
+        } else if (pick < 99) {
+            std::fprintf(out, "# paint %ld\n", i);
+            page.Paint();
+        } else if (c.Below(20) == 0) {
+            std::fprintf(out, "# load %ld\n", i);
+            page.Load();
+        }
+    }
+    std::fclose(out);
+    return 0;
+}
