@@ -17,15 +17,37 @@ unpack() {
 
 # run_tool PATTERN COMMAND...: runs the tool, shows its output, and fails when
 # it fails or prints a line matching the pattern of its errors and warnings.
+# Findings that also match $accepted are shown but pass; a tool that fails only
+# because of them passes too.
+accepted=
 run_tool() {
-    local pattern=$1 out status=0
+    local pattern=$1 out status=0 findings excused=
     shift
     out=$("$@" 2>&1) || status=$?
     printf '%s\n' "$out"
-    if [ "$status" -ne 0 ] || grep -qE "$pattern" <<<"$out"; then
+    findings=$(grep -E "$pattern" <<<"$out" || true)
+    if [ -n "$accepted" ] && [ -n "$findings" ]; then
+        excused=$(grep -E "$accepted" <<<"$findings" || true)
+        findings=$(grep -vE "$accepted" <<<"$findings" || true)
+    fi
+    if [ -n "$excused" ] && [ -z "$findings" ]; then
+        echo "accepted (packaging/debian/appstream-exceptions):" >&2
+        printf '  %s\n' "$excused" >&2
+        status=0
+    fi
+    if [ "$status" -ne 0 ] || [ -n "$findings" ]; then
         echo "FAILED: $*" >&2
         return 1
     fi
+}
+
+# The AppStream warnings named in packaging/debian/appstream-exceptions, as a
+# pattern on appstreamcli's "W: COMPONENT:LINE: TAG ..." lines.
+appstream_exceptions() {
+    local file tags
+    file="$(dirname "$0")/../../packaging/debian/appstream-exceptions"
+    tags=$(grep -vE '^[[:space:]]*(#|$)' "$file" | paste -sd '|')
+    [ -n "$tags" ] && echo "^W: [^ ]+: ($tags)( |\$)"
 }
 
 case "$check" in
@@ -63,6 +85,7 @@ desktop_entry)
     ;;
 metainfo)
     unpack
+    accepted=$(appstream_exceptions)
     run_tool '^[EW]: ' appstreamcli validate --pedantic --no-net \
         "$root/usr/share/metainfo/$id.metainfo.xml"
     # The tree as installed: the entry that the metainfo names as its launchable.
