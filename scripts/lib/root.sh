@@ -23,11 +23,14 @@ root_tarball() {
     fi
     mkdir -p "$ROOTS_CACHE"
     echo "== making the $suite base root ($tarball)" >&2
-    mmdebstrap --quiet --variant=minbase "$suite" "$tarball.new" \
+    # mmdebstrap picks the output's format by its ending, hence .new.tar; in
+    # a mount namespace of its own, so that its binds die with it.
+    unshare --mount --propagation private \
+        mmdebstrap --quiet --variant=minbase "$suite" "$ROOTS_CACHE/$suite.new.tar" \
         "deb $DEBIAN_MIRROR $suite main" \
         "deb $DEBIAN_MIRROR $suite-updates main" \
-        "deb $DEBIAN_SECURITY_MIRROR $suite-security main" >&2
-    mv "$tarball.new" "$tarball"
+        "deb $DEBIAN_SECURITY_MIRROR $suite-security main" >&2 || return 1
+    mv "$ROOTS_CACHE/$suite.new.tar" "$tarball"
     echo "$tarball"
 }
 
