@@ -3,8 +3,6 @@
 // while Qt's libraries are on the stack, still fails the run.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include "x_session.h"
 
 namespace optica::e2e {
@@ -46,10 +44,3 @@ TEST(LeakSanitizer, FailsALeakOfOurOwnMadeUnderQtsEventLoop)
 
 }  // namespace
 }  // namespace optica::e2e
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
