@@ -42,12 +42,12 @@ run_tool() {
 }
 
 # The AppStream warnings named in packaging/debian/appstream-exceptions, as a
-# pattern on appstreamcli's "W: COMPONENT:LINE: TAG ..." lines.
+# pattern on appstreamcli's "W: COMPONENT:LINE: TAG ..." lines, indented or not.
 appstream_exceptions() {
     local file tags
     file="$(dirname "$0")/../../packaging/debian/appstream-exceptions"
     tags=$(grep -vE '^[[:space:]]*(#|$)' "$file" | paste -sd '|')
-    [ -n "$tags" ] && echo "^W: [^ ]+: ($tags)( |\$)"
+    [ -n "$tags" ] && echo "^ *W: [^ ]+: ($tags)( |\$)"
 }
 
 case "$check" in
@@ -89,7 +89,8 @@ metainfo)
     run_tool '^[EW]: ' appstreamcli validate --pedantic --no-net \
         "$root/usr/share/metainfo/$id.metainfo.xml"
     # The tree as installed: the entry that the metainfo names as its launchable.
-    run_tool '^[EW]: ' appstreamcli validate-tree --pedantic --no-net "$root"
+    # Its findings are indented under each file's name.
+    run_tool '^ *[EW]: ' appstreamcli validate-tree --pedantic --no-net "$root"
     ;;
 lintian)
     run_tool '^[EW]: ' lintian --fail-on error,warning "$deb"
