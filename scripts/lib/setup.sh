@@ -16,11 +16,12 @@ LINT_LLVM=19
 LINT_PACKAGES=("clang-format-$LINT_LLVM" "clang-tidy-$LINT_LLVM")
 # What the tests need on top: test and benchmark libraries, a virtual X server
 # with tools to drive it and read the screen, a font, the distribution's default
-# clang with its sanitizer and libFuzzer run-times, the formatter and linter,
+# clang with its sanitizer and libFuzzer run-times and the symbolizer that names
+# the functions in their reports (lsan.supp needs the names), the formatter and linter,
 # the package's build and its checkers, and Xlib for the benchmarks' window timer.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
-               clang libclang-rt-dev "${LINT_PACKAGES[@]}"
+               clang libclang-rt-dev llvm "${LINT_PACKAGES[@]}"
                "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream libx11-dev)
 # Cross-building for arm64 on top of RUN_PACKAGES: the cross compiler, the
 # arm64 Qt (the host's supplies moc and the other tools), and dpkg-dev, which
