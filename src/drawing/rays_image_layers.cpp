@@ -22,9 +22,7 @@ void DrawRays(const BenchState& s, WindowServices& w)
 
 void DrawImage(BenchState& s, WindowServices& w, std::int16_t objectSign)
 {
-    // ComputeImage stores ImageX whenever it succeeds; the second test says so
-    // where a reader (and clang-tidy) can see it.
-    if (!ComputeImage(s) || !s.ImageX) {
+    if (!ComputeImage(s)) {
         return;
     }
     const double imageX = *s.ImageX;
