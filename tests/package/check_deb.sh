@@ -50,6 +50,16 @@ appstream_exceptions() {
     [ -n "$tags" ] && echo "^ *W: [^ ]+: ($tags)( |\$)"
 }
 
+# Whether appstreamcli finds no error or warning in the package's tree other
+# than the accepted exceptions.
+appstream_tree_has_only_exceptions() {
+    local pattern out
+    pattern=$(appstream_exceptions) || return 1
+    unpack
+    out=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) || true
+    ! grep -E '^ *[EW]: ' <<<"$out" | grep -qvE "$pattern"
+}
+
 case "$check" in
 contents)
     icons=usr/share/icons/hicolor
@@ -85,7 +95,7 @@ desktop_entry)
     ;;
 metainfo)
     unpack
-    accepted=$(appstream_exceptions)
+    accepted=$(appstream_exceptions) || accepted=
     run_tool '^[EW]: ' appstreamcli validate --pedantic --no-net \
         "$root/usr/share/metainfo/$id.metainfo.xml"
     # The tree as installed: the entry that the metainfo names as its launchable.
@@ -93,6 +103,13 @@ metainfo)
     run_tool '^ *[EW]: ' appstreamcli validate-tree --pedantic --no-net "$root"
     ;;
 lintian)
+    # lintian forwards any finding of appstreamcli validate-tree as this one
+    # tag, without its detail (and lintian 2.116 does not know the tag, so no
+    # override can name it): it passes only while appstreamcli itself finds
+    # nothing but the accepted exceptions.
+    if appstream_tree_has_only_exceptions; then
+        accepted='^W: [^ ]+: appstream-metadata-validation-failed '
+    fi
     run_tool '^[EW]: ' lintian --fail-on error,warning "$deb"
     ;;
 *)
