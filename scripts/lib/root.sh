@@ -11,6 +11,15 @@ DEBIAN_MIRROR=${OPTICA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 DEBIAN_SECURITY_MIRROR=${OPTICA_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
 ROOT_PACKAGES=(mmdebstrap debian-archive-keyring)
 
+# require_root: stops unless run as root, which mmdebstrap, chroot and the
+# binds need.
+require_root() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "$(basename "$0") must run as root: it makes roots, binds into them and chroots" >&2
+        exit 1
+    fi
+}
+
 # root_tarball SUITE: prints the base tarball of that Debian release (bookworm,
 # trixie, ...), making it first when it is missing or stale. The root is
 # mmdebstrap's minbase, apt included, with the release's usual sources: what a
