@@ -248,7 +248,9 @@ BENCHMARK_CAPTURE(PaintAfter, hover, Gesture::Hover);
 BENCHMARK_CAPTURE(PaintAfter, drag, Gesture::Drag);
 
 // The console table, and the median CPU time of each benchmark kept for the
-// ratios (the only time when the benchmarks run once).
+// ratios (the only time when the benchmarks run once). A run skipped with an
+// error reports no time, which also leaves it out: its flag is spelled
+// differently across Google Benchmark releases, its zero time is not.
 class Collector final : public benchmark::ConsoleReporter {
 public:
     Collector() : ConsoleReporter(OO_Tabular) {}
@@ -258,8 +260,9 @@ public:
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if ((median || single) && !run.error_occurred) {
-                times[run.run_name.str()] = run.GetAdjustedCPUTime();
+            const double cpu = run.GetAdjustedCPUTime();
+            if ((median || single) && cpu > 0) {
+                times[run.run_name.str()] = cpu;
             }
         }
     }

@@ -9,14 +9,21 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev)
 # What building the Debian package needs on top: dpkg-shlibdeps for its
 # dependencies, and file, with which CPack finds the binaries to look at.
 PACKAGE_PACKAGES=(dpkg-dev file)
+# The formatter and linter: one chosen release rather than the system's default,
+# since each release formats and flags some code differently and the verdict
+# must not depend on the machine. Debian 12 and 13 both ship it.
+LINT_LLVM=19
+LINT_PACKAGES=("clang-format-$LINT_LLVM" "clang-tidy-$LINT_LLVM")
 # What the tests need on top: test and benchmark libraries, a virtual X server
-# with tools to drive it and read the screen, a font, clang for libFuzzer, the
-# formatter and linter, the package's build and its checkers, Xlib for the
-# benchmarks' window timer, and a headless Wayland compositor with Qt's Wayland
-# plugin for the native Wayland window.
+# with tools to drive it and read the screen, a font, the distribution's default
+# clang with its sanitizer and libFuzzer run-times and the symbolizer that names
+# the functions in their reports (lsan.supp needs the names), the formatter and linter,
+# the package's build and its checkers, Xlib for the benchmarks' window timer,
+# and a headless Wayland compositor with Qt's Wayland plugin for the native
+# Wayland window.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
-               clang-14 libclang-rt-14-dev clang-format clang-tidy
+               clang libclang-rt-dev llvm "${LINT_PACKAGES[@]}"
                "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream libx11-dev
                weston qt6-wayland)
 # Cross-building for arm64 on top of RUN_PACKAGES: the cross compiler, the

@@ -26,6 +26,14 @@ std::string Text(const QByteArray& bytes)
     return bytes.toStdString();
 }
 
+// Adds one option to those that ASAN_OPTIONS already holds.
+void AddAsanOption(QProcessEnvironment& env, const QString& option)
+{
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? QString() : asan + QStringLiteral(":")) + option);
+}
+
 }  // namespace
 
 VirtualDisplay::~VirtualDisplay()
@@ -73,6 +81,10 @@ QProcessEnvironment VirtualDisplay::Environment() const
     env.insert(QStringLiteral("DISPLAY"), name_);
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // For a sanitized program: Qt's libraries keep no frame pointers, so only
+    // the slow unwinder records an allocation's stack down to the Qt function
+    // that lsan.supp names, often several calls below the first Qt frame.
+    AddAsanOption(env, QStringLiteral("fast_unwind_on_malloc=0"));
     return env;
 }
 
@@ -184,10 +196,7 @@ std::string OpticaSession::Launch()
     QProcessEnvironment env = display_.Environment();
     // A small quarantine in a sanitized build, so that the resident size shows
     // what the program keeps rather than what the allocator holds back.
-    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               (asan.isEmpty() ? QString() : asan + QStringLiteral(":")) +
-                   QStringLiteral("quarantine_size_mb=4"));
+    AddAsanOption(env, QStringLiteral("quarantine_size_mb=4"));
     if (scale_ != 1) {
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale_));
     }

@@ -72,7 +72,7 @@ struct Step {
 struct DragCase {
     const char* what;
     float pressX, pressY;
-    double BenchState::*field;
+    double BenchState::* field;
     std::vector<Step> steps;
 };
 
@@ -173,7 +173,7 @@ struct SecondPressCase {
     const char* cursorEntry;
     float moveX, moveY;  // the move that shows which flag governs
     bool accepted;
-    double BenchState::*field;
+    double BenchState::* field;
     double want;
 };
 

@@ -18,15 +18,47 @@ unpack() {
 
 # run_tool PATTERN COMMAND...: runs the tool, shows its output, and fails when
 # it fails or prints a line matching the pattern of its errors and warnings.
+# Findings that also match $accepted are shown but pass; a tool that fails only
+# because of them passes too.
+accepted=
 run_tool() {
-    local pattern=$1 out status=0
+    local pattern=$1 out status=0 findings excused=
     shift
     out=$("$@" 2>&1) || status=$?
     printf '%s\n' "$out"
-    if [ "$status" -ne 0 ] || grep -qE "$pattern" <<<"$out"; then
+    findings=$(grep -E "$pattern" <<<"$out" || true)
+    if [ -n "$accepted" ] && [ -n "$findings" ]; then
+        excused=$(grep -E "$accepted" <<<"$findings" || true)
+        findings=$(grep -vE "$accepted" <<<"$findings" || true)
+    fi
+    if [ -n "$excused" ] && [ -z "$findings" ]; then
+        echo "accepted (packaging/debian/appstream-exceptions):" >&2
+        printf '  %s\n' "$excused" >&2
+        status=0
+    fi
+    if [ "$status" -ne 0 ] || [ -n "$findings" ]; then
         echo "FAILED: $*" >&2
         return 1
     fi
+}
+
+# The AppStream warnings named in packaging/debian/appstream-exceptions, as a
+# pattern on appstreamcli's "W: COMPONENT:LINE: TAG ..." lines, indented or not.
+appstream_exceptions() {
+    local file tags
+    file="$(dirname "$0")/../../packaging/debian/appstream-exceptions"
+    tags=$(grep -vE '^[[:space:]]*(#|$)' "$file" | paste -sd '|')
+    [ -n "$tags" ] && echo "^ *W: [^ ]+: ($tags)( |\$)"
+}
+
+# Whether appstreamcli finds no error or warning in the package's tree other
+# than the accepted exceptions.
+appstream_tree_has_only_exceptions() {
+    local pattern out
+    pattern=$(appstream_exceptions) || return 1
+    unpack
+    out=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) || true
+    ! grep -E '^ *[EW]: ' <<<"$out" | grep -qvE "$pattern"
 }
 
 case "$check" in
@@ -75,12 +107,21 @@ desktop_entry)
     ;;
 metainfo)
     unpack
+    accepted=$(appstream_exceptions) || accepted=
     run_tool '^[EW]: ' appstreamcli validate --pedantic --no-net \
         "$root/usr/share/metainfo/$id.metainfo.xml"
     # The tree as installed: the entry that the metainfo names as its launchable.
-    run_tool '^[EW]: ' appstreamcli validate-tree --pedantic --no-net "$root"
+    # Its findings are indented under each file's name.
+    run_tool '^ *[EW]: ' appstreamcli validate-tree --pedantic --no-net "$root"
     ;;
 lintian)
+    # lintian forwards any finding of appstreamcli validate-tree as this one
+    # tag, without its detail (and lintian 2.116 does not know the tag, so no
+    # override can name it): it passes only while appstreamcli itself finds
+    # nothing but the accepted exceptions.
+    if appstream_tree_has_only_exceptions; then
+        accepted='^W: [^ ]+: appstream-metadata-validation-failed '
+    fi
     run_tool '^[EW]: ' lintian --fail-on error,warning "$deb"
     ;;
 *)
