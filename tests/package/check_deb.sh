@@ -5,8 +5,9 @@
 #   desktop_entry  desktop-file-validate on the installed desktop entry
 #   metainfo       appstreamcli on the installed AppStream file and the tree around it
 #   lintian        lintian on the package
-# Shows what each tool says; any error or warning fails the check.
-source "$(dirname "$0")/../../scripts/lib/setup.sh"
+# Shows what each tool says; any error or warning fails the check, except the
+# AppStream findings listed with their reasons in packaging/debian/appstream-exceptions.
+source "$(dirname "$0")/../../scripts/lib/setup.sh"  # also sets -euo pipefail
 check=$1 deb=$2 id=$3
 [ -f "$deb" ] || { echo "no package at $deb" >&2; exit 1; }
 
