@@ -18,8 +18,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     view_ = new BenchView(state_, *mnuTrama_, *mnuFeixos_, this);
     setCentralWidget(view_);
     Load();
-    // Client area of 563 x 316 under the menu bar.
-    resize(view_->sizeHint().width(), view_->sizeHint().height() + menuBar()->sizeHint().height());
+    // No size is set here: on show the window takes its layout's size hint, the
+    // bench's 563 x 316 under the menu bar as tall as it is once the style has
+    // polished it (a style may change its height on polish).
 }
 
 QString Form1::Caption()

@@ -1,0 +1,42 @@
+# The static Qt for Windows that scripts/build-qt-windows builds: what it needs
+# and how it is configured. Every line here is part of the cache key.
+
+# Size first: -Os, and every function and datum in a section of its own so
+# that the program's link drops what it does not reach.
+QT_WINDOWS_FLAGS="-ffunction-sections -fdata-sections"
+
+QT_WINDOWS_OPTIONS=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DFEATURE_optimize_size=ON
+    -DBUILD_SHARED_LIBS=OFF
+    # libgcc, libstdc++ and winpthread linked into the program: no DLL beside it.
+    -DFEATURE_static_runtime=ON
+    -DQT_HOST_PATH=/usr
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    # Debian's source leaves out wintab.h, the tablet header.
+    -DFEATURE_tabletevent=OFF
+    # Modules optica does not use.
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_testlib=OFF
+    # Image formats and font back ends it does not read: the icon is a PNG and
+    # Windows renders the system font itself (DirectWrite and GDI).
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_freetype=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_direct2d=OFF
+    # Document formats no widget of optica writes or reads.
+    -DFEATURE_pdf=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_zstd=OFF
+)
