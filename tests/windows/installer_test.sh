@@ -34,15 +34,17 @@ done
 [ -f "$ENTRY" ] || fail "no Start-menu entry: $(cd "$START_MENU" && find . | head -20)"
 echo "install: Program Files\\optica holds $(cd "$INSTALL_DIR" && ls | tr '\n' ' ')"
 
-registry=$(wine reg query "$UNINSTALL_KEY" 2>/dev/null | tr -d '\r') ||
+# reg export writes UTF-16 whatever the console's code page, so the name reads exactly.
+wine reg export "$UNINSTALL_KEY" "$(winepath -w "$SESSION_DIR/uninstall.reg")" /y >/dev/null 2>&1 ||
     fail "the uninstaller is not registered in $UNINSTALL_KEY"
-grep -q 'DisplayName.*Òptica geomètrica' <<<"$registry" || fail "no DisplayName in: $registry"
-grep -qi 'UninstallString.*C:\\Program Files\\optica\\Uninstall.exe' <<<"$registry" ||
+registry=$(iconv -f UTF-16 -t UTF-8 "$SESSION_DIR/uninstall.reg" | tr -d '\r')
+grep -qx '"DisplayName"="Òptica geomètrica"' <<<"$registry" || fail "no DisplayName in: $registry"
+grep -qix '"UninstallString"="\\"C:\\\\Program Files\\\\optica\\\\Uninstall.exe\\""' <<<"$registry" ||
     fail "no UninstallString in: $registry"
 echo "install: registered in the list of programs as \"Òptica geomètrica\""
 
-# The shortcut keeps its target as a Windows path, in UTF-16 among its strings.
-target=$( (strings -e l "$ENTRY"; strings "$ENTRY") | grep -i 'optica\.exe' | head -1)
+# The shortcut keeps its target's full Windows path among its strings.
+target=$( (strings "$ENTRY"; strings -e l "$ENTRY") | grep -i '^[a-z]:\\.*\\optica\.exe$' | head -1)
 [ -n "$target" ] || fail "the Start-menu entry names no optica.exe"
 target_path=$(winepath -u "$target" 2>/dev/null | tr -d '\r')
 [ "$(readlink -f "$target_path")" = "$(readlink -f "$INSTALL_DIR/optica.exe")" ] ||

@@ -53,8 +53,8 @@ stop_session() {
 # window_line: the probe's line for optica's window (caption, client x, y,
 # width, height, program path; tab-separated), waiting up to a minute for it.
 window_line() {
-    local i line
-    for i in $(seq 120); do
+    local line deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         line=$(wine "$PROBE" 2>/dev/null | tr -d '\r' | grep -F "Lent convergent" | head -1 || true)
         if [ -n "$line" ]; then
             echo "$line"
