@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the Windows tests: a private Xvfb and a private wine prefix for each
 # test, both stopped when the test ends, and what reads the windows and the screen.
 # Source it; each test then calls start_session DIR once.
@@ -27,13 +28,13 @@ start_session() {
         >"$SESSION_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     trap stop_session EXIT
-    local i
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
         [ -s "$SESSION_DIR/display" ] && break
         sleep 0.1
     done
     [ -s "$SESSION_DIR/display" ] || fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
-    export DISPLAY=:$(head -1 "$SESSION_DIR/display")
+    DISPLAY=:$(head -1 "$SESSION_DIR/display")
+    export DISPLAY
     export WINEPREFIX=$SESSION_DIR/prefix
     if [ -n "${WINE_TEMPLATE:-}" ]; then
         cp -a "$WINE_TEMPLATE" "$WINEPREFIX"
@@ -75,8 +76,8 @@ screenshot() {
     import -window root "$1"
 }
 
-# pixels FILE X Y W H: "x y rrggbb" for each pixel of the rectangle, relative to it.
+# pixels FILE X Y W H: "x y RRGGBB" for each pixel of the rectangle, relative to it.
 pixels() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
-        sed -n 's/^\([0-9]*\),\([0-9]*\):.*#\([0-9A-F]\{6\}\).*/\1 \2 \3/p'
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 rgb:- | od -An -v -tx1 -w3 |
+        awk -v w="$4" '{ printf "%d %d %s\n", (NR - 1) % w, int((NR - 1) / w), toupper($1 $2 $3) }'
 }

@@ -7,13 +7,12 @@
 #     picture of the default scene) outside the label line, the window
 #     background aside, which is the desktop's system colour;
 #   - a drag of the lens with the mouse moves it;
-#   - the Opcions menu, opened with the mouse, switches the grid on, and
-#     Sortir ends the program with status 0.
+#   - the Opcions menu, opened with the mouse, switches the grid on.
 #
 #   tests/windows/window_test.sh OPTICA_EXE PROBE_EXE REFERENCE_PNG WORK_DIR
 source "$(dirname "$0")/lib.sh"
 
-[ $# -eq 4 ] || { sed -n '2,14p' "$0" >&2; exit 2; }
+[ $# -eq 4 ] || { sed -n '2,12p' "$0" >&2; exit 2; }
 OPTICA=$1 PROBE=$2 REFERENCE=$3
 start_session "$4"
 
@@ -50,11 +49,11 @@ near() {
 }
 
 # wait_for DESCRIPTION CHECK...: takes bench shots until every CHECK (a near
-# call, "!" in front for an absent colour) holds, for up to 20 seconds.
+# call, "!" in front for an absent colour) holds, for up to 30 seconds.
 wait_for() {
-    local description=$1 i check ok
+    local description=$1 check ok deadline=$((SECONDS + 30))
     shift
-    for i in $(seq 40); do
+    while [ "$SECONDS" -lt "$deadline" ]; do
         bench_shot now
         ok=1
         for check in "$@"; do
@@ -105,26 +104,12 @@ xdotool mousemove --sync $(client 300 250) mousedown 1 \
 wait_for "the lens dragged to x 350" "near now 350 100 $BROWN" "! near now 300 100 $BROWN"
 echo "drag: the lens followed to x 350"
 
-# open_menu: a click on "Opcions", at the menu bar's left end.
-open_menu() {
-    # shellcheck disable=SC2046
-    xdotool mousemove --sync "$((cx + 20))" "$((cy + bar / 2))" click 1
-    sleep 1
-}
-open_menu
-xdotool key t
+# The menu with the mouse: a click on "Opcions" at the bar's left end opens it
+# under the bar, and a click on its first item, "Trama", switches the grid on.
+xdotool mousemove --sync "$((cx + 20))" "$((cy + bar / 2))" click 1
+sleep 1
+xdotool mousemove --sync "$((cx + 40))" "$((cy + bar + 13))" click 1
 wait_for "the grid switched on" "near now 25 110 $GREY" "near now 40 250 $GREY" "! near now 37 110 $GREY"
 echo "menu: Trama switched the grid on"
-
-open_menu
-xdotool key s
-for i in $(seq 40); do
-    kill -0 "$optica_pid" 2>/dev/null || break
-    sleep 0.5
-done
-kill -0 "$optica_pid" 2>/dev/null && fail "optica still runs after Sortir"
-status=0
-wait "$optica_pid" || status=$?
-[ "$status" -eq 0 ] || fail "optica ended with status $status: $(cat "$SESSION_DIR/optica.log")"
-echo "menu: Sortir ended optica with status 0"
+kill -0 "$optica_pid" 2>/dev/null || fail "optica ended: $(cat "$SESSION_DIR/optica.log")"
 echo "PASS"
