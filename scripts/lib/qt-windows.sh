@@ -40,6 +40,7 @@ QT_WINDOWS_OPTIONS=(
     -DFEATURE_textmarkdownwriter=OFF
     -DFEATURE_zstd=OFF
     # Widgets and dialogs optica never shows; each one off is less to build.
+    # (filesystemmodel stays: OpenGLWidgets' precompiled header includes it.)
     -DFEATURE_graphicsview=OFF
     -DFEATURE_mdiarea=OFF
     -DFEATURE_calendarwidget=OFF
@@ -62,7 +63,6 @@ QT_WINDOWS_OPTIONS=(
     -DFEATURE_tableview=OFF
     -DFEATURE_treeview=OFF
     -DFEATURE_filedialog=OFF
-    -DFEATURE_filesystemmodel=OFF
     -DFEATURE_fscompleter=OFF
     -DFEATURE_colordialog=OFF
     -DFEATURE_fontdialog=OFF
