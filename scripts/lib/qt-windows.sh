@@ -40,7 +40,9 @@ QT_WINDOWS_OPTIONS=(
     -DFEATURE_textmarkdownwriter=OFF
     -DFEATURE_zstd=OFF
     # Widgets and dialogs optica never shows; each one off is less to build.
-    # (filesystemmodel stays: OpenGLWidgets' precompiled header includes it.)
+    # Some stay although unused, because Qt 6.4.2 does not build without them:
+    # filesystemmodel (OpenGLWidgets' precompiled header includes it), treeview
+    # and inputdialog (the Windows Vista style uses both without a guard).
     -DFEATURE_graphicsview=OFF
     -DFEATURE_mdiarea=OFF
     -DFEATURE_calendarwidget=OFF
@@ -61,12 +63,10 @@ QT_WINDOWS_OPTIONS=(
     -DFEATURE_tablewidget=OFF
     -DFEATURE_treewidget=OFF
     -DFEATURE_tableview=OFF
-    -DFEATURE_treeview=OFF
     -DFEATURE_filedialog=OFF
     -DFEATURE_fscompleter=OFF
     -DFEATURE_colordialog=OFF
     -DFEATURE_fontdialog=OFF
-    -DFEATURE_inputdialog=OFF
     -DFEATURE_progressdialog=OFF
     -DFEATURE_errormessage=OFF
     -DFEATURE_wizard=OFF
