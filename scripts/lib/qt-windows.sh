@@ -26,13 +26,14 @@ QT_WINDOWS_OPTIONS=(
     -DFEATURE_xml=OFF
     -DFEATURE_testlib=OFF
     # Image formats and font back ends it does not read: the icon is a PNG and
-    # Windows renders the system font itself (DirectWrite and GDI).
+    # Windows renders the system font itself (DirectWrite and GDI). direct2d
+    # stays: Gui builds its DirectWrite font database only with it, and the
+    # Windows platform plugin needs that database.
     -DFEATURE_jpeg=OFF
     -DFEATURE_gif=OFF
     -DFEATURE_ico=OFF
     -DFEATURE_freetype=OFF
     -DFEATURE_vulkan=OFF
-    -DFEATURE_direct2d=OFF
     # Document formats no widget of optica writes or reads.
     -DFEATURE_pdf=OFF
     -DFEATURE_textodfwriter=OFF
