@@ -35,6 +35,16 @@ ARM64_BUILD_PACKAGES=(g++-aarch64-linux-gnu dpkg-dev qt6-base-dev:arm64)
 ARM64_TEST_PACKAGES=(qemu-user libgtest-dev:arm64 libgmock-dev:arm64
                      file xvfb xdotool fonts-dejavu-core imagemagick
                      lintian desktop-file-utils appstream)
+# Cross-building for Windows on top of RUN_PACKAGES (whose Qt tools serve the
+# cross build): the MinGW-w64 compiler with posix threads, what scripts/build-qt-windows
+# needs to fetch and check Qt's source, the icon's renderer and packer, and makensis.
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev
+                        debian-archive-keyring gpgv perl librsvg2-bin imagemagick nsis)
+# Running the Windows tests here: wine (the wine package gives the wine command),
+# GoogleTest's source, a virtual X server with tools to drive and read it, a
+# font, and unzip for the portable package.
+WINDOWS_TEST_PACKAGES=(wine wine64 googletest xvfb xauth xdotool x11-utils imagemagick
+                       fonts-dejavu-core unzip)
 
 # The WebAssembly build (scripts/web): Debian's emscripten (with node and the
 # acorn module its optimiser needs), and GoogleTest's sources for the tests

@@ -18,8 +18,20 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     view_ = new BenchView(state_, *mnuTrama_, *mnuFeixos_, this);
     setCentralWidget(view_);
     Load();
-    // Client area of 563 x 316 under the menu bar.
-    resize(view_->sizeHint().width(), view_->sizeHint().height() + menuBar()->sizeHint().height());
+}
+
+void Form1::setVisible(bool visible)
+{
+    if (visible && !sized_) {
+        // Client area of 563 x 316 under the menu bar. The style polishes the
+        // bar only now, and may make it taller than its hint was before (the
+        // Windows style adds a pixel), so the size is taken from the polished
+        // layout. Set once: a later show keeps the size the user left.
+        ensurePolished();
+        resize(sizeHint());
+        sized_ = true;
+    }
+    QMainWindow::setVisible(visible);
 }
 
 QString Form1::Caption()

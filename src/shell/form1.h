@@ -19,6 +19,8 @@ public:
 
     static QString Caption();
 
+    void setVisible(bool visible) override;
+
     BenchState& bench() { return state_; }
     BenchView& benchView() { return *view_; }
     QMenu& mnuOpcions() { return *mnuOpcions_; }
@@ -38,6 +40,7 @@ private:
     QAction* mnuRes_ = nullptr;
     QAction* mnuSortir_ = nullptr;
     BenchView* view_ = nullptr;
+    bool sized_ = false;
 };
 
 }  // namespace optica

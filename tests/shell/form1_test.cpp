@@ -33,6 +33,23 @@ TEST_F(Form1Test, WindowHasItsCaptionAndClientArea)
     EXPECT_EQ(form.centralWidget(), &form.benchView());
 }
 
+TEST(Form1Sizing, ClientAreaKeepsItsSizeWhenTheMenuBarGrowsBeforeShow)
+{
+    // A style may make the menu bar taller when it polishes it at show (the
+    // Windows style adds a pixel); the bench must not pay for it.
+    Form1 form;
+    const int constructedBarHeight = form.menuBar()->sizeHint().height();
+    QFont larger = form.menuBar()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 3);
+    form.menuBar()->setFont(larger);
+    ASSERT_GT(form.menuBar()->sizeHint().height(), constructedBarHeight);
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.benchView().size(), QSize(563, 316));
+    EXPECT_EQ(form.size(), QSize(563, 316 + form.menuBar()->height()));
+}
+
 TEST_F(Form1Test, BenchHasItsDefaultsBeforeTheFirstPaint)
 {
     Form1 fresh;  // never shown

@@ -1,0 +1,83 @@
+# shellcheck shell=bash
+# Shared by the Windows tests: a private Xvfb and a private wine prefix for each
+# test, both stopped when the test ends, and what reads the windows and the screen.
+# Source it; each test then calls start_session DIR once.
+
+set -euo pipefail
+
+TITLE="Òptica geomètrica - Lent convergent"
+CLIENT_WIDTH=563
+CLIENT_HEIGHT=316
+export LC_ALL=C.UTF-8 WINEDEBUG=-all
+# No Mono or Gecko prompt on a new prefix: optica needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_session DIR: Xvfb on a display it picks itself, and a wine prefix in
+# DIR/prefix, a copy of $WINE_TEMPLATE when set (a prefix that wineboot made
+# once, which saves its half minute), else made here. Both end with the script.
+start_session() {
+    SESSION_DIR=$1
+    rm -rf "$SESSION_DIR"
+    mkdir -p "$SESSION_DIR"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$SESSION_DIR/display" \
+        >"$SESSION_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    trap stop_session EXIT
+    for _ in $(seq 100); do
+        [ -s "$SESSION_DIR/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$SESSION_DIR/display" ] || fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
+    DISPLAY=:$(head -1 "$SESSION_DIR/display")
+    export DISPLAY
+    export WINEPREFIX=$SESSION_DIR/prefix
+    if [ -n "${WINE_TEMPLATE:-}" ]; then
+        cp -a "$WINE_TEMPLATE" "$WINEPREFIX"
+    else
+        wineboot -i >/dev/null 2>&1
+    fi
+}
+
+stop_session() {
+    local status=$?
+    [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    return "$status"
+}
+
+# window_line: the probe's line for optica's window (caption, client x, y,
+# width, height, program path; tab-separated), waiting up to a minute for it.
+window_line() {
+    local line deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        line=$(wine "$PROBE" 2>/dev/null | tr -d '\r' | grep -F "Lent convergent" | head -1 || true)
+        if [ -n "$line" ]; then
+            echo "$line"
+            return 0
+        fi
+        sleep 0.5
+    done
+    fail "no window of optica after a minute; windows: $(wine "$PROBE" 2>/dev/null | tr -d '\r')"
+}
+
+# field N LINE: the Nth tab-separated field.
+field() {
+    cut -f"$1" <<<"$2"
+}
+
+# screenshot FILE: the whole screen.
+screenshot() {
+    import -window root "$1"
+}
+
+# pixels FILE X Y W H: "x y RRGGBB" for each pixel of the rectangle, relative to it.
+pixels() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 rgb:- | od -An -v -tx1 -w3 |
+        awk -v w="$4" '{ printf "%d %d %s\n", (NR - 1) % w, int((NR - 1) / w), toupper($1 $2 $3) }'
+}
