@@ -33,6 +33,11 @@ QT_WINDOWS_OPTIONS=(
     -DFEATURE_gif=OFF
     -DFEATURE_ico=OFF
     -DFEATURE_freetype=OFF
+    # The built-in freedesktop.org MIME database (340 KB of optica.exe), which
+    # optica never asks for, and SHA-3 unrolled for speed (40 KB), which it
+    # never computes.
+    -DFEATURE_mimetype_database=OFF
+    -DFEATURE_sha3_fast=OFF
     -DFEATURE_vulkan=OFF
     # Document formats no widget of optica writes or reads.
     -DFEATURE_pdf=OFF
@@ -42,8 +47,9 @@ QT_WINDOWS_OPTIONS=(
     -DFEATURE_zstd=OFF
     # Widgets and dialogs optica never shows; each one off is less to build.
     # Some stay although unused, because Qt 6.4.2 does not build without them:
-    # filesystemmodel (OpenGLWidgets' precompiled header includes it), treeview
-    # and inputdialog (the Windows Vista style uses both without a guard).
+    # filesystemmodel (OpenGLWidgets' precompiled header includes it), treeview,
+    # tableview and inputdialog (the Windows Vista style uses them without a
+    # guard).
     -DFEATURE_graphicsview=OFF
     -DFEATURE_mdiarea=OFF
     -DFEATURE_calendarwidget=OFF
@@ -63,7 +69,6 @@ QT_WINDOWS_OPTIONS=(
     -DFEATURE_listwidget=OFF
     -DFEATURE_tablewidget=OFF
     -DFEATURE_treewidget=OFF
-    -DFEATURE_tableview=OFF
     -DFEATURE_filedialog=OFF
     -DFEATURE_fscompleter=OFF
     -DFEATURE_colordialog=OFF
