@@ -17,14 +17,14 @@ fail() {
     exit 1
 }
 
-# start_session DIR: Xvfb on a display it picks itself, and a wine prefix in
+# start_session DIR: Xvfb (room for the window at 200 %) on a display it picks itself, and a wine prefix in
 # DIR/prefix, a copy of $WINE_TEMPLATE when set (a prefix that wineboot made
 # once, which saves its half minute), else made here. Both end with the script.
 start_session() {
     SESSION_DIR=$1
     rm -rf "$SESSION_DIR"
     mkdir -p "$SESSION_DIR"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$SESSION_DIR/display" \
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$SESSION_DIR/display" \
         >"$SESSION_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     trap stop_session EXIT

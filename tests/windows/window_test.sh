@@ -8,17 +8,30 @@
 #     background aside, which is the desktop's system colour;
 #   - a drag of the lens with the mouse moves it;
 #   - the Opcions menu, opened with the mouse, switches the grid on.
+# With SCALE 2, the desktop is set to 200 % (192 dots per inch) and the window
+# must be twice as large, its bench equal to the Linux window's at device pixel
+# ratio 2 (REFERENCE_PNG then being that picture): as sharp, not blown up. The
+# drag and the menu are left to the run at 100 %.
 #
-#   tests/windows/window_test.sh OPTICA_EXE PROBE_EXE REFERENCE_PNG WORK_DIR
+#   tests/windows/window_test.sh OPTICA_EXE PROBE_EXE REFERENCE_PNG WORK_DIR [SCALE]
 source "$(dirname "$0")/lib.sh"
 
-[ $# -eq 4 ] || { sed -n '2,12p' "$0" >&2; exit 2; }
-OPTICA=$1 PROBE=$2 REFERENCE=$3
+[ $# -eq 4 ] || [ $# -eq 5 ] || { sed -n '2,17p' "$0" >&2; exit 2; }
+OPTICA=$1 PROBE=$2 REFERENCE=$3 SCALE=${5:-1}
 start_session "$4"
 
 BROWN=808000 GREY=808080 BLACK=000000
+# The bench in device pixels.
+WIDTH=$((CLIENT_WIDTH * SCALE)) HEIGHT=$((CLIENT_HEIGHT * SCALE))
 # The label line: the labels' text at y 20, in the fonts each system has.
-LABEL_ROWS="0,18 562,37"
+LABEL_ROWS="0,$((18 * SCALE)) $((WIDTH - 1)),$((38 * SCALE - 1))"
+
+if [ "$SCALE" -ne 1 ]; then
+    # What Windows' display settings write for a scale of the whole desktop.
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * SCALE)) /f \
+        >/dev/null 2>&1 || fail "could not set the desktop to $((96 * SCALE)) dots per inch"
+    wineserver -w
+fi
 
 wine "$OPTICA" >"$SESSION_DIR/optica.log" 2>&1 &
 optica_pid=$!
@@ -28,17 +41,17 @@ caption=$(field 1 "$line")
 cx=$(field 2 "$line") cy=$(field 3 "$line") cw=$(field 4 "$line") ch=$(field 5 "$line")
 echo "window: \"$caption\", client area at $cx,$cy of $cw x $ch"
 [ "$caption" = "$TITLE" ] || fail "caption \"$caption\", expected \"$TITLE\""
-[ "$cw" -eq "$CLIENT_WIDTH" ] || fail "client area $cw wide, expected $CLIENT_WIDTH"
-bar=$((ch - CLIENT_HEIGHT))
-[ "$bar" -ge 10 ] || fail "client area $ch high leaves $bar rows for the menu bar"
+[ "$cw" -eq "$WIDTH" ] || fail "client area $cw wide, expected $WIDTH"
+bar=$((ch - HEIGHT))
+[ "$bar" -ge $((10 * SCALE)) ] || fail "client area $ch high leaves $bar rows for the menu bar"
 
 # bench_shot NAME: a screenshot's bench (the client area under the menu bar)
 # in SESSION_DIR/NAME.png, and its pixels in SESSION_DIR/NAME.txt.
 bench_shot() {
     screenshot "$SESSION_DIR/screen.png"
-    convert "$SESSION_DIR/screen.png" -crop "${CLIENT_WIDTH}x${CLIENT_HEIGHT}+$cx+$((cy + bar))" \
+    convert "$SESSION_DIR/screen.png" -crop "${WIDTH}x${HEIGHT}+$cx+$((cy + bar))" \
         +repage "$SESSION_DIR/$1.png"
-    pixels "$SESSION_DIR/$1.png" 0 0 "$CLIENT_WIDTH" "$CLIENT_HEIGHT" >"$SESSION_DIR/$1.txt"
+    pixels "$SESSION_DIR/$1.png" 0 0 "$WIDTH" "$HEIGHT" >"$SESSION_DIR/$1.txt"
 }
 
 # near NAME X Y COLOUR: whether the colour is within one pixel of (X, Y).
@@ -67,20 +80,23 @@ wait_for() {
 }
 
 # The bench's top row is the client area's top plus the menu bar: the optical
-# axis, the one long black horizontal line, lies at bench y 175.
+# axis, the one long black horizontal line, has its top row at bench y 175.
 axis_row() {
-    awk -v black="$BLACK" '$1 >= 20 && $1 <= 90 && $3 == black { n[$2]++ }
-        END { for (y in n) if (n[y] == 71) { print y; exit } }' "$SESSION_DIR/now.txt"
+    awk -v black="$BLACK" -v from=$((20 * SCALE)) -v to=$((90 * SCALE)) \
+        '$1 >= from && $1 <= to && $3 == black { n[$2]++ }
+         END { for (y in n) if (n[y] == to - from + 1 && (top == "" || y + 0 < top)) top = y + 0
+               if (top != "") print top }' "$SESSION_DIR/now.txt"
 }
-wait_for "the default scene" "[ \"\$(axis_row)\" = 175 ]" "near now 300 100 $BROWN"
-echo "bench: $CLIENT_WIDTH x $CLIENT_HEIGHT under a menu bar of $bar rows"
+wait_for "the default scene" "[ \"\$(axis_row)\" = $((175 * SCALE)) ]" \
+    "near now $((300 * SCALE)) $((100 * SCALE)) $BROWN"
+echo "bench: $WIDTH x $HEIGHT under a menu bar of $bar rows"
 
 # The default scene against the Linux window's, in which the bench is the
 # picture's bottom 316 rows; each background becomes the same colour.
 reference_height=$(identify -format %h "$REFERENCE")
-convert "$REFERENCE" -crop "${CLIENT_WIDTH}x${CLIENT_HEIGHT}+0+$((reference_height - CLIENT_HEIGHT))" \
+convert "$REFERENCE" -crop "${WIDTH}x${HEIGHT}+0+$((reference_height - HEIGHT))" \
     +repage "$SESSION_DIR/linux.png"
-background() { convert "$1" -format '%[hex:p{2,310}]' info: | cut -c1-6; }
+background() { convert "$1" -format "%[hex:p{2,$((310 * SCALE))}]" info: | cut -c1-6; }
 wine_background=$(background "$SESSION_DIR/now.png")
 linux_background=$(background "$SESSION_DIR/linux.png")
 echo "background: #$wine_background under wine, #$linux_background in the Linux picture"
@@ -92,6 +108,11 @@ differing=$(compare -metric AE "$SESSION_DIR/wine-masked.png" "$SESSION_DIR/linu
 [ "$differing" = 0 ] ||
     fail "$differing pixels of the default scene differ from Linux's (see $SESSION_DIR/difference.png)"
 echo "default scene: equal to the Linux window's outside the label line"
+if [ "$SCALE" -ne 1 ]; then
+    kill -0 "$optica_pid" 2>/dev/null || fail "optica ended: $(cat "$SESSION_DIR/optica.log")"
+    echo "PASS"
+    exit 0
+fi
 
 # client X Y: screen coordinates of a bench point.
 client() { echo "$((cx + $1)) $((cy + bar + $2))"; }
