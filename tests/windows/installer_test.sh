@@ -6,8 +6,12 @@
 #     Windows' list of programs and adds the Start-menu entry "Òptica geomètrica";
 #   - the Start-menu entry points at the installed optica.exe, and starting the
 #     entry opens optica's window, owned by that program;
+#   - a second silent install, as a portal does for a new version, replaces
+#     the first without a question;
 #   - a silent uninstall (Uninstall.exe /S) leaves nothing behind: no file, no
-#     folder, no shortcut, no registry key.
+#     folder, no shortcut, no registry key;
+#   - a silent install that cannot remove an older version stops with an error
+#     rather than waiting for a click that no one can give.
 #
 #   tests/windows/installer_test.sh SETUP_EXE PROBE_EXE WORK_DIR
 source "$(dirname "$0")/lib.sh"
@@ -59,9 +63,20 @@ program=$(field 6 "$line")
 [ "$(readlink -f "$(winepath -u "$program" | tr -d '\r')")" = "$(readlink -f "$INSTALL_DIR/optica.exe")" ] ||
     fail "the window belongs to $program, not to the installed optica.exe"
 echo "start menu: the entry opened optica's window, from $program"
-# Closes the program before the uninstall, as a user would.
+# Closes the program before the next install, as a user would.
 wineserver -k
 sleep 1
+
+# timeout: a question shown by a silent installer would wait for ever.
+status=0
+timeout 120 wine "$SETUP" /S || status=$?
+[ "$status" -eq 0 ] || fail "the second silent install ended with status $status (124: it waited)"
+wineserver -w
+for file in optica.exe Uninstall.exe; do
+    [ -f "$INSTALL_DIR/$file" ] || fail "no $file in Program Files\\optica after the second install"
+done
+[ -f "$ENTRY" ] || fail "no Start-menu entry after the second install"
+echo "second install: replaced the first silently"
 
 wine "$INSTALL_DIR/Uninstall.exe" /S || fail "the silent uninstall ended with status $?"
 # The uninstaller copies itself and returns at once; wait for the copy to finish.
@@ -74,4 +89,16 @@ wine reg query "$VENDOR_KEY" >/dev/null 2>&1 && fail "$VENDOR_KEY is still there
 left=$(comm -13 "$SESSION_DIR/before.txt" "$SESSION_DIR/after.txt" | grep -v -i -e '^./users/[^/]*/temp' -e '^./windows/temp' || true)
 [ -z "$left" ] || fail "the uninstall left: $left"
 echo "uninstall: no file, shortcut or registry key left"
+
+# An older version registered whose uninstaller is gone.
+wine reg add "$UNINSTALL_KEY" /v UninstallString /d '"C:\Program Files\optica\Uninstall.exe"' /f \
+    >/dev/null 2>&1 || fail "could not register a stale uninstaller"
+status=0
+timeout 120 wine "$SETUP" /S || status=$?
+wineserver -w
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] ||
+    fail "with the old version's uninstaller gone, the silent install ended with status $status (124: it waited)"
+[ ! -e "$INSTALL_DIR/optica.exe" ] || fail "the install went on after the old version could not be removed"
+wine reg delete "$UNINSTALL_KEY" /f >/dev/null 2>&1
+echo "stale old version: the silent install stopped with status $status"
 echo "PASS"
