@@ -38,12 +38,6 @@ bool DragStep(BenchState& s, float X, float Y)
     return true;
 }
 
-bool Dragging(const BenchState& s)
-{
-    return s.DragHeight == 1 || s.DragObject == 1 || s.DragLens == 1 || s.DragFocus == 1 ||
-           s.DragAxis == 1;
-}
-
 void Hover(BenchState& s, WindowServices& w, float X, float Y)
 {
     w.SetMousePointer(MousePointer::Default);
@@ -61,6 +55,12 @@ void Hover(BenchState& s, WindowServices& w, float X, float Y)
 }
 
 }  // namespace
+
+bool Dragging(const BenchState& s)
+{
+    return s.DragHeight == 1 || s.DragObject == 1 || s.DragLens == 1 || s.DragFocus == 1 ||
+           s.DragAxis == 1;
+}
 
 void MouseDown(BenchState& s, WindowServices& w, float X, float Y, double reach)
 {

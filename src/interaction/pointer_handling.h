@@ -16,4 +16,7 @@ void MouseDown(BenchState& s, WindowServices& w, float X, float Y, double reach 
 [[nodiscard]] bool MouseMove(BenchState& s, WindowServices& w, float X, float Y);
 void MouseUp(BenchState& s, WindowServices& w);
 
+// Whether any of the five drag flags is set.
+bool Dragging(const BenchState& s);
+
 }  // namespace optica

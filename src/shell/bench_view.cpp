@@ -3,17 +3,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 #include "drawing/draw_bench.h"
-#include "interaction/pointer_handling.h"
+#include "interaction/pointer_input.h"
+#include "shell/pointer_kind_of.h"
 
 namespace optica {
 
 namespace {
 
-// The handlers work in whole pixels.
+// The handlers work in whole pixels: the one under the pointer, as on the page.
 QPoint PixelOf(const QMouseEvent* event)
 {
-    return event->position().toPoint();
+    const QPointF p = event->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 
 }  // namespace
@@ -50,13 +54,15 @@ void BenchView::paintEvent(QPaintEvent*)
 void BenchView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = PixelOf(event);
-    MouseDown(state_, services_, static_cast<float>(p.x()), static_cast<float>(p.y()));
+    PointerDown(state_, services_, PointerKindOf(*event), static_cast<float>(p.x()),
+                static_cast<float>(p.y()));
 }
 
 void BenchView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = PixelOf(event);
-    if (MouseMove(state_, services_, static_cast<float>(p.x()), static_cast<float>(p.y()))) {
+    if (PointerMove(state_, services_, PointerKindOf(*event), static_cast<float>(p.x()),
+                    static_cast<float>(p.y()))) {
         // Synchronous, so the new scene is on screen before the next event.
         repaint();
     }
@@ -64,7 +70,7 @@ void BenchView::mouseMoveEvent(QMouseEvent* event)
 
 void BenchView::mouseReleaseEvent(QMouseEvent*)
 {
-    MouseUp(state_, services_);
+    PointerUp(state_, services_);
 }
 
 }  // namespace optica

@@ -8,7 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <optional>
+
+#include "drawing/straight_segment.h"
 
 namespace optica {
 
@@ -42,30 +43,6 @@ Qt::CursorShape ToCursorShape(MousePointer shape)
 // The scene prints five labels and the hint; a text beyond these is laid out
 // in the last place rather than growing the store.
 constexpr std::size_t kKeptLabels = 8;
-
-// Beyond this the rasteriser's own clipping of far-off lines is left to it.
-constexpr float kNearEnough = 1 << 20;
-
-bool IsNearWholePixel(float v)
-{
-    return std::abs(v) <= kNearEnough && v == std::floor(v);
-}
-
-// The pixels of a solid segment that runs along a row or a column between whole
-// pixel positions: both end pixels and all between. That is what the one-pixel
-// pen sets at 1:1 and what the pen one client pixel wide with its square cap
-// covers above 1:1, so such a segment can be filled as a rectangle.
-std::optional<QRect> AsPixelRectangle(float x1, float y1, float x2, float y2)
-{
-    if ((x1 != x2 && y1 != y2) || !IsNearWholePixel(x1) || !IsNearWholePixel(y1) ||
-        !IsNearWholePixel(x2) || !IsNearWholePixel(y2)) {
-        return std::nullopt;
-    }
-    const int left = static_cast<int>(std::min(x1, x2));
-    const int top = static_cast<int>(std::min(y1, y2));
-    return QRect(left, top, static_cast<int>(std::max(x1, x2)) - left + 1,
-                 static_cast<int>(std::max(y1, y2)) - top + 1);
-}
 
 }  // namespace
 
@@ -111,9 +88,9 @@ void QtWindowServices::BeginPaint(QPainter& painter)
     painter_ = &painter;
     // Device pixels per client pixel: above 1 on a high-density screen, or when
     // rendered into an image of a higher pixel ratio.
-    scaled_ = painter.deviceTransform().m11() != 1.0;
+    ratio_ = painter.deviceTransform().m11();
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    if (scaled_) {
+    if (ratio_ != 1.0) {
         // Smoothed glyph edges would blur the scaled picture; at 1:1 the text
         // keeps its usual rendering.
         QFont font = painter.font();
@@ -161,12 +138,16 @@ void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, Rgb colour
     }
     const Pens& pens = PensOf(colour);
     if (drawStyle_ == DrawStyle::Solid) {
-        if (const auto pixels = AsPixelRectangle(x1, y1, x2, y2)) {
-            painter_->fillRect(*pixels, pens.fill);
+        if (const auto pixels = StraightSegmentPixels(x1, y1, x2, y2, ratio_)) {
+            // Device pixels, given in client pixels: the edges land on whole
+            // device pixels, and the fill sets exactly the pixels between.
+            painter_->fillRect(QRectF(pixels->x / ratio_, pixels->y / ratio_,
+                                      pixels->width / ratio_, pixels->height / ratio_),
+                               pens.fill);
             return;
         }
     }
-    if (scaled_) {
+    if (ratio_ != 1.0) {
         StrokeScaled(QPointF(x1, y1), QPointF(x2, y2), pens);
         return;
     }

@@ -71,7 +71,7 @@ private:
     QAction& trama_;
     QAction& feixos_;
     QPainter* painter_ = nullptr;
-    bool scaled_ = false;
+    double ratio_ = 1;  // device pixels per client pixel in the paint under way
     Rgb foreColor_;
     std::vector<Pens> pens_;
     std::vector<Label> labels_;

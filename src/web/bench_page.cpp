@@ -1,8 +1,7 @@
 #include "web/bench_page.h"
 
 #include "drawing/draw_bench.h"
-#include "interaction/hit_test.h"
-#include "interaction/pointer_handling.h"
+#include "interaction/pointer_input.h"
 
 namespace optica {
 
@@ -27,14 +26,13 @@ void BenchPage::Paint()
 void BenchPage::PointerDown(PointerKind kind, float x, float y)
 {
     if (!ended_) {
-        // A mouse and a pen point as precisely as on the desktop.
-        MouseDown(state_, w_, x, y, kind == PointerKind::Touch ? TouchReach : HitTolerance);
+        optica::PointerDown(state_, w_, kind, x, y);
     }
 }
 
-void BenchPage::PointerMove(float x, float y)
+void BenchPage::PointerMove(PointerKind kind, float x, float y)
 {
-    if (!ended_ && MouseMove(state_, w_, x, y)) {
+    if (!ended_ && optica::PointerMove(state_, w_, kind, x, y)) {
         DrawBench(state_, w_);
     }
 }
@@ -42,7 +40,7 @@ void BenchPage::PointerMove(float x, float y)
 void BenchPage::PointerUp()
 {
     if (!ended_) {
-        MouseUp(state_, w_);
+        optica::PointerUp(state_, w_);
     }
 }
 

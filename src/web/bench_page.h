@@ -2,15 +2,9 @@
 
 #include "bench/bench_state.h"
 #include "drawing/window_services.h"
+#include "interaction/pointer_kind.h"
 
 namespace optica {
-
-// How far from a handle's line a finger may press and still grab it, in CSS
-// pixels: a band of 39 pixels, about 7.4 mm on an 11.6" 1366 x 768 touch
-// screen (135 pixels per inch), as wide as a child's fingertip presses.
-inline constexpr double TouchReach = 20;
-
-enum class PointerKind { Mouse, Pen, Touch };
 
 // The page's counterpart of the desktop window: it owns the one bench and turns
 // the page's events into the handlers' calls, on whatever window services it
@@ -23,7 +17,7 @@ public:
     void Load();
     void Paint();
     void PointerDown(PointerKind kind, float x, float y);
-    void PointerMove(float x, float y);
+    void PointerMove(PointerKind kind, float x, float y);
     void PointerUp();
     // Flips the item's check mark and redraws.
     void Toggle(MenuOption item);

@@ -2,9 +2,14 @@
 
 #include <emscripten/emscripten.h>
 
+#include "drawing/straight_segment.h"
+
 // The page's script hands its view object to the module as Module.view.
 // NOLINTBEGIN: the bodies are JavaScript.
 EM_JS(void, optica_js_cls, (), { Module["view"].cls(); });
+EM_JS(double, optica_js_ratio, (), { return Module["view"].ratio(); });
+EM_JS(void, optica_js_fill, (int x, int y, int width, int height, int rgb),
+      { Module["view"].fill(x, y, width, height, rgb); });
 EM_JS(void, optica_js_line, (float x1, float y1, float x2, float y2, int rgb, int dotted),
       { Module["view"].line(x1, y1, x2, y2, rgb, dotted != 0); });
 EM_JS(void, optica_js_print, (float x, float y, int rgb, const char* text, int length),
@@ -33,6 +38,8 @@ int ItemIndex(MenuOption item)
 
 void CanvasWindowServices::Cls()
 {
+    // Every redraw starts here: the canvas' ratio of the moment holds for all of it.
+    ratio_ = optica_js_ratio();
     optica_js_cls();
 }
 
@@ -43,6 +50,13 @@ void CanvasWindowServices::Line(float x1, float y1, float x2, float y2)
 
 void CanvasWindowServices::Line(float x1, float y1, float x2, float y2, Rgb colour)
 {
+    if (style_ == DrawStyle::Solid) {
+        // On the device pixels that the desktop sets, so that it is as sharp.
+        if (const auto pixels = StraightSegmentPixels(x1, y1, x2, y2, ratio_)) {
+            optica_js_fill(pixels->x, pixels->y, pixels->width, pixels->height, Packed(colour));
+            return;
+        }
+    }
     optica_js_line(x1, y1, x2, y2, Packed(colour), style_ == DrawStyle::Dotted ? 1 : 0);
 }
 

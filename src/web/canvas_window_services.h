@@ -29,6 +29,7 @@ private:
     float textX_ = 0;
     float textY_ = 0;
     MousePointer pointer_ = MousePointer::Default;
+    double ratio_ = 1;  // device pixels per client pixel in the redraw under way
 };
 
 }  // namespace optica

@@ -20,9 +20,9 @@ EMSCRIPTEN_KEEPALIVE void optica_pointer_down(int kind, float x, float y)
     page.PointerDown(static_cast<optica::PointerKind>(kind), x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void optica_pointer_move(float x, float y)
+EMSCRIPTEN_KEEPALIVE void optica_pointer_move(int kind, float x, float y)
 {
-    page.PointerMove(x, y);
+    page.PointerMove(static_cast<optica::PointerKind>(kind), x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void optica_pointer_up()

@@ -111,7 +111,11 @@ TEST_F(BenchViewMouse, HoverSetsTheHandlesCursorAndHintAndLeavingRemovesThem)
 
 TEST_F(BenchViewMouse, HoverArrivesThroughTheWindowWithNoButtonHeld)
 {
-    QTest::mouseMove(&form.benchView(), QPoint(250, 175));
+    // As the platform delivers a mouse's move. (A widget's QTest::mouseMove
+    // moves the cursor instead, which the offscreen platform reports as a
+    // move that Qt made, as if from a finger.)
+    QWidget& view = form.benchView();
+    QTest::mouseMove(form.windowHandle(), view.mapTo(&form, QPoint(250, 175)));
     QCoreApplication::processEvents();
     EXPECT_EQ(Cursor(), Qt::SizeVerCursor);
     EXPECT_EQ(bench().HintVisible, 1);
@@ -130,15 +134,24 @@ TEST_F(BenchViewMouse, OnePaintPerAcceptedMoveAndNoneOtherwise)
     EXPECT_EQ(Release({298, 150}, Qt::LeftButton, Qt::NoButton), 0);
 }
 
-TEST_F(BenchViewMouse, PositionsReachTheHandlersAsWholePixels)
+// The pixel under the pointer, the one it points at, as on the page; whole
+// positions stay as they are.
+TEST_F(BenchViewMouse, PositionsReachTheHandlersAsThePixelUnderThePointer)
 {
+    const struct {
+        double x;
+        double objectX;
+    } moves[] = {{150, 150}, {150.4, 150}, {160.6, 160}, {159.99, 159}, {0.5, 0}, {-0.5, -1}};
     Press({100, 150}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(Move({150.4, 150}, Qt::LeftButton), 1);
-    EXPECT_EQ(bench().ObjectX, std::trunc(bench().ObjectX));
-    EXPECT_NEAR(bench().ObjectX, 150.4, 1);
-    EXPECT_EQ(Move({160.6, 150}, Qt::LeftButton), 1);
-    EXPECT_EQ(bench().ObjectX, std::trunc(bench().ObjectX));
-    EXPECT_NEAR(bench().ObjectX, 160.6, 1);
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.x);
+        EXPECT_EQ(Move({m.x, 150.7}, Qt::LeftButton), 1);
+        EXPECT_EQ(bench().ObjectX, m.objectX);
+    }
+    Release({0, 150}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Move({300.9, 240.9}, Qt::NoButton), 1);
+    EXPECT_EQ(bench().HintX, 310);
+    EXPECT_EQ(bench().HintY, 250);
 }
 
 TEST_F(BenchViewMouse, SecondButtonAddsAFlagAndTheFirstReleaseEndsEveryDrag)

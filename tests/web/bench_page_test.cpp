@@ -6,33 +6,24 @@
 namespace optica::test {
 namespace {
 
-struct Press {
-    const char* what;
-    PointerKind kind;
-    float x;
-    bool grabsTheLens;
-};
-
-// 15 pixels right of the lens: beyond a mouse's or a pen's reach, within a finger's.
-constexpr Press kPresses[] = {
-    {"mouse", PointerKind::Mouse, 315, false},
-    {"pen", PointerKind::Pen, 315, false},
-    {"finger", PointerKind::Touch, 315, true},
-    {"finger at its reach", PointerKind::Touch, 300 + static_cast<float>(TouchReach), false},
-    {"mouse on the lens", PointerKind::Mouse, 304, true},
-};
-
-TEST(BenchPage, AFingerGrabsFromFartherThanAMouseOrAPen)
+// The page hands each event's pointer kind on: a finger 15 pixels from the
+// lens grabs it and shows no hint on the way; a mouse there shows the hint.
+TEST(BenchPage, PassesThePointersKindOn)
 {
-    for (const Press& p : kPresses) {
-        SCOPED_TRACE(p.what);
+    for (const PointerKind kind : {PointerKind::Mouse, PointerKind::Touch}) {
+        const bool finger = kind == PointerKind::Touch;
         RecordingSurface w;
         BenchPage page(w);
         page.Load();
-        page.PointerDown(p.kind, p.x, 250);
-        page.PointerMove(350, 250);
+        page.PointerMove(kind, 315, 250);
+        page.PointerDown(kind, 315, 250);
+        EXPECT_EQ(page.state().HintVisible, 0);
+        page.PointerMove(kind, 350, 250);
         page.PointerUp();
-        EXPECT_EQ(page.state().LensX, p.grabsTheLens ? 350 : 300);
+        EXPECT_EQ(page.state().LensX, finger ? 350 : 300);
+        // Back over the lens, wherever it is now.
+        page.PointerMove(kind, static_cast<float>(page.state().LensX), 250);
+        EXPECT_EQ(page.state().HintVisible, finger ? 0 : 1);
     }
 }
 
@@ -57,7 +48,7 @@ TEST(BenchPage, HandlesNothingAfterQuit)
     page.PointerDown(PointerKind::Mouse, 300, 250);
     page.Quit();
     w.ClearCalls();
-    page.PointerMove(350, 250);
+    page.PointerMove(PointerKind::Mouse, 350, 250);
     page.PointerUp();
     page.Toggle(MenuOption::Trama);
     page.Paint();

@@ -166,9 +166,11 @@ class BrowserCase(unittest.TestCase):
         p.pointer_up(button=button)
         actions.perform()
 
-    def hover(self, x, y):
+    def hover(self, x, y, kind=None):
+        """A move with nothing pressed, by the mouse or by the given kind."""
         left, top = self.canvas_origin()
-        actions = ActionBuilder(self.driver, duration=0)
+        source = PointerInput(kind, "hover-" + kind) if kind else None
+        actions = ActionBuilder(self.driver, mouse=source, duration=0)
         actions.pointer_action.move_to_location(left + x, top + y)
         actions.perform()
 

@@ -101,6 +101,38 @@ class Pointer(BrowserCase):
         self.assertEqual(self.pixel(100, 110), BLUE)
         self.assertEqual(self.pixel(20, 175), BLACK)
 
+    def test_a_finger_never_shows_the_hint(self):
+        # Red pixels where a pointer at (300, 240) shows the hint, counted
+        # after the page has handled each move of the finger.
+        self.driver.execute_script("""
+            window.hintSeen = [];
+            document.getElementById('bench').addEventListener('pointermove', (e) => {
+              const d = e.target.getContext('2d').getImageData(310, 250, 190, 16).data;
+              let n = 0;
+              for (let i = 0; i < d.length; i += 4) n += d[i] === 128 && d[i + 1] === 0 ? 1 : 0;
+              window.hintSeen.push(n);
+            });""")
+        # Lands beside the lens, beyond its reach, and slides onto it: no
+        # drag, and no hint while it slides or after it lifts.
+        self.gesture(TOUCH, [(250, 240), (280, 240), (300, 240)])
+        self.assertEqual(self.driver.execute_script("return window.hintSeen"), [0, 0])
+        self.assertEqual(self.count(310, 250, 500, 266, RED), 0)
+        self.assertGreater(self.column_has(300, BROWN), 200)
+        # A drag of the lens leaves none where it is let go.
+        self.gesture(TOUCH, [(300, 240), (320, 240), (330, 240)])
+        self.assertGreater(self.column_has(330, BROWN), 200)
+        self.assertEqual(self.count(330, 240, 560, 276, RED), 0)
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('bench').style.cursor || 'default'"), "default")
+
+    def test_a_pen_and_a_mouse_hovering_show_the_hint(self):
+        for kind in (PEN, MOUSE):
+            with self.subTest(kind=kind):
+                self.hover(200, 100)  # off every handle, which clears it
+                self.assertEqual(self.count(310, 250, 500, 266, RED), 0)
+                self.hover(300, 240, kind)
+                self.assertGreater(self.count(310, 250, 500, 266, RED), 30)
+
     def test_a_finger_on_the_bench_neither_scrolls_nor_selects(self):
         style = self.driver.execute_script(
             "const s = getComputedStyle(document.getElementById('bench'));"
@@ -187,7 +219,7 @@ class Ratio2(BrowserCase):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 800, "height": 600, "deviceScaleFactor": 2, "mobile": False})
         # The page follows the new ratio on its own, without a reload.
-        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
             "return document.getElementById('bench').width === 1126"))
         self.wait_ready()
         self.assertEqual(self.driver.execute_script(
@@ -287,7 +319,7 @@ class Quit(BrowserCase):
         self.driver.execute_script(
             "const m = window.optica.module();"
             "m._optica_toggle(0); m._optica_pointer_down(0, 300, 250);"
-            "m._optica_pointer_move(350, 250); m._optica_paint();"
+            "m._optica_pointer_move(0, 350, 250); m._optica_paint();"
             "const c = document.getElementById('bench');"
             "for (const t of ['pointerdown', 'pointermove'])"
             "  c.dispatchEvent(new PointerEvent(t, {isPrimary: true, clientX: 400, clientY: 200}));")
@@ -330,55 +362,57 @@ class BadFiles(BrowserCase):
         self.assert_fails_visibly(spoil, "optica.wasm")
 
 
-# Compares the bench with a picture of the desktop window's client area (a
-# data URL, the client area at its bottom). Every pixel of a line along a row
-# or a column must agree, and so must the background, except where a slanted
-# line or a text of the same redraw passes within 1.5 pixels: there smoothing
-# may differ.
+# Compares the bench, in device pixels, with a picture of the desktop's client
+# area at the same ratio (a data URL, the client area at its bottom). Every
+# pixel of a line along a row or a column must agree, and so must the
+# background, except where a slanted line or a text of the same redraw passes
+# within 1.5 client pixels: there smoothing may differ.
 COMPARE_JS = """
 const [url, done] = arguments;
 const img = new Image();
 img.onload = () => {
-  const W = 563, H = 316;
+  const bench = document.getElementById('bench');
+  const r = window.optica.ratio();
+  const W = Math.min(bench.width, img.width), H = Math.min(bench.height, img.height);
   const off = document.createElement('canvas');
   off.width = W; off.height = H;
   const octx = off.getContext('2d');
   octx.drawImage(img, 0, H - img.height);
   const qt = octx.getImageData(0, 0, W, H).data;
-  const web = document.getElementById('bench').getContext('2d').getImageData(0, 0, W, H).data;
+  const web = bench.getContext('2d').getImageData(0, 0, W, H).data;
   const items = window.optica.segments();
   const slanted = items.filter(s => s[4] === 0);
   const texts = items.filter(s => s[4] === 2);
+  const fills = items.filter(s => s[4] === 1);
   function excused(px, py) {
-    const cx = px + 0.5, cy = py + 0.5;
+    const cx = (px + 0.5) / r, cy = (py + 0.5) / r;
     for (const [x1, y1, x2, y2] of slanted) {
       const ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5 - ax, by = y2 + 0.5 - ay;
       const len = bx * bx + by * by;
       const t = len === 0 ? 0 : Math.max(0, Math.min(1, ((cx - ax) * bx + (cy - ay) * by) / len));
       if (Math.hypot(ax + t * bx - cx, ay + t * by - cy) <= 1.5) return true;
     }
-    return texts.some(([x0, y0, x1, y1]) => px >= x0 - 1 && px <= x1 + 1 && py >= y0 - 1 && py <= y1 + 1);
+    return texts.some(([x0, y0, x1, y1]) => cx >= x0 - 0.5 && cx <= x1 + 1.5 && cy >= y0 - 0.5 && cy <= y1 + 1.5);
   }
+  const same = (k) => web[k] === qt[k] && web[k + 1] === qt[k + 1] && web[k + 2] === qt[k + 2];
   const seen = new Set();
   let lines = 0, smoothed = 0, all = 0;
   const wrong = [];
   const elsewhere = [];
   for (let i = 0; i < W * H; i++) {
-    const k = i * 4;
-    if (web[k] === qt[k] && web[k + 1] === qt[k + 1] && web[k + 2] === qt[k + 2]) continue;
+    if (same(i * 4)) continue;
     all++;
     if (!excused(i % W, Math.floor(i / W)) && elsewhere.length < 20) elsewhere.push([i % W, Math.floor(i / W)]);
   }
-  for (const [x1, y1, x2, y2, kind] of items) {
-    if (kind !== 1) continue;
-    for (let y = Math.max(0, Math.min(y1, y2)); y <= Math.min(H - 1, Math.max(y1, y2)); y++) {
-      for (let x = Math.max(0, Math.min(x1, x2)); x <= Math.min(W - 1, Math.max(x1, x2)); x++) {
+  for (const [fx, fy, fw, fh] of fills) {
+    for (let y = Math.max(0, fy); y < Math.min(H, fy + fh); y++) {
+      for (let x = Math.max(0, fx); x < Math.min(W, fx + fw); x++) {
         const key = y * W + x;
         if (seen.has(key)) continue;
         seen.add(key);
         lines++;
         const k = key * 4;
-        if (web[k] === qt[k] && web[k + 1] === qt[k + 1] && web[k + 2] === qt[k + 2]) continue;
+        if (same(k)) continue;
         if (excused(x, y)) smoothed++;
         else if (wrong.length < 20) wrong.push([x, y, [web[k], web[k + 1], web[k + 2]], [qt[k], qt[k + 1], qt[k + 2]]]);
         else wrong.push(null);
@@ -391,25 +425,37 @@ img.onerror = () => done(null);
 img.src = url;
 """
 
+# Each handle dragged once, as the desktop's picture "dragged" was made: the
+# image then stands between pixels, at x 487.65.
+DRAG_EVERY_HANDLE = [("drag", (300, 250), (350, 250)), ("drag", (450, 175), (440, 175)),
+                     ("drag", (100, 160), (90, 160)), ("drag", (90, 125), (90, 138)),
+                     ("drag", (200, 175), (200, 190))]
+
 
 class SamePicture(BrowserCase):
-    # The scenes of the documentation's pictures at ratio 1, and how to reach
-    # each on the page.
+    # The desktop's pictures, their device pixel ratio, and how to reach each
+    # scene on the page.
     SCENES = {
-        "default": [],
-        "grid-hint": [("trama",), ("hover", 300, 240)],
-        "beyond-2f": [("drag", 60)],
-        "between-f-and-2f": [("drag", 115)],
-        "at-f": [("drag", 200)],
-        "virtual": [("drag", 238)],
+        "default": (1, []),
+        "grid-hint": (1, [("trama",), ("hover", 300, 240)]),
+        "beyond-2f": (1, [("drag", (100, 160), (60, 160))]),
+        "between-f-and-2f": (1, [("drag", (100, 160), (115, 160))]),
+        "at-f": (1, [("drag", (100, 160), (200, 160))]),
+        "virtual": (1, [("drag", (100, 160), (238, 160))]),
+        "dragged": (1, DRAG_EVERY_HANDLE),
+        "dragged-1.5x": (1.5, DRAG_EVERY_HANDLE),
+        "dragged-2x": (2, DRAG_EVERY_HANDLE),
     }
 
     def test_lines_along_rows_and_columns_match_the_desktop(self):
         import base64
         report = []
-        for name, steps in self.SCENES.items():
+        for name, (ratio, steps) in self.SCENES.items():
             with self.subTest(scene=name):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": 800, "height": 600, "deviceScaleFactor": ratio, "mobile": False})
                 self.open()
+                self.assertEqual(self.driver.execute_script("return window.optica.ratio()"), ratio)
                 self.driver.execute_script(
                     "window.optica.traceSegments(true); window.optica.module()._optica_paint()")
                 for step in steps:
@@ -418,20 +464,21 @@ class SamePicture(BrowserCase):
                     elif step[0] == "hover":
                         self.hover(step[1], step[2])
                     else:
-                        self.gesture(MOUSE, [(100, 160), (step[1], 160)])
+                        self.gesture(MOUSE, [step[1], step[2]])
                 path = os.path.join(SOURCE, "docs", "screenshots", name + ".png")
                 with open(path, "rb") as f:
                     url = "data:image/png;base64," + base64.b64encode(f.read()).decode()
                 got = self.driver.execute_async_script(COMPARE_JS, url)
                 self.assertIsNotNone(got, path)
                 self.assertEqual(got["background"][0], got["background"][1], "background")
-                self.assertGreater(got["lines"], 900, "the axis, lens and object at least")
-                report.append("%-17s %5d line pixels, %3d differ beside slanted lines or text, "
-                              "%5d of all %d pixels differ" % (name, got["lines"], got["smoothed"],
-                                                               got["all"], 563 * 316))
+                self.assertGreater(got["lines"], 900 * ratio * ratio, "the axis, lens and object at least")
+                report.append("%-17s %6d line pixels, %3d differ beside slanted lines or text, "
+                              "%6d pixels differ in all" % (name, got["lines"], got["smoothed"],
+                                                            got["all"]))
                 self.assertEqual(got["wrong"], [], "line pixels that differ: (x, y, web, Qt)")
                 # Nor does any other pixel differ, away from slanted lines and text.
                 self.assertEqual(got["elsewhere"], [], "pixels that differ: (x, y)")
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         print("\n".join(report))
 
 

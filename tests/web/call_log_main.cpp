@@ -75,6 +75,8 @@ int main(int argc, char** argv)
     optica::test::CallLogServices services(out);
     BenchPage page(services);
     Choices c(seed);
+    // Moves come from the pointer that pressed last.
+    PointerKind pointing = PointerKind::Mouse;
     page.Load();
     for (long i = 0; i < events; ++i) {
         float x = 0;
@@ -83,12 +85,12 @@ int main(int argc, char** argv)
         if (pick < 45) {
             PickPosition(c, page.state(), x, y);
             std::fprintf(out, "# move %ld\n", i);
-            page.PointerMove(x, y);
+            page.PointerMove(pointing, x, y);
         } else if (pick < 65) {
             PickPosition(c, page.state(), x, y);
-            const auto kind = static_cast<PointerKind>(c.Below(3));
-            std::fprintf(out, "# down %ld %d\n", i, static_cast<int>(kind));
-            page.PointerDown(kind, x, y);
+            pointing = static_cast<PointerKind>(c.Below(3));
+            std::fprintf(out, "# down %ld %d\n", i, static_cast<int>(pointing));
+            page.PointerDown(pointing, x, y);
         } else if (pick < 85) {
             std::fprintf(out, "# up %ld\n", i);
             page.PointerUp();

@@ -27,7 +27,7 @@ void PrintUsage(std::FILE* to)
     }
 }
 
-int RenderGroup(int pixelRatio, const SceneList& group, const QString& outDir, int argc,
+int RenderGroup(double pixelRatio, const SceneList& group, const QString& outDir, int argc,
                 char** argv)
 {
     PinQtEnvironment(pixelRatio);
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "optica_screenshots: cannot create %s\n", argv[1]);
         return 1;
     }
-    return RenderPerRatio(scenes, [&](int pixelRatio, const SceneList& group) {
+    return RenderPerRatio(scenes, [&](double pixelRatio, const SceneList& group) {
         return RenderGroup(pixelRatio, group, outDir, argc, argv);
     });
 }

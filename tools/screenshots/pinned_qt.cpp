@@ -7,7 +7,7 @@
 
 namespace optica::screenshots {
 
-void PinQtEnvironment(int pixelRatio)
+void PinQtEnvironment(double pixelRatio)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(pixelRatio));

@@ -6,7 +6,7 @@ namespace optica::screenshots {
 // that a picture changes only when the drawing does. Before the QApplication:
 // the offscreen platform, no platform theme, and Qt's own high-DPI scaling at
 // exactly `pixelRatio`.
-void PinQtEnvironment(int pixelRatio);
+void PinQtEnvironment(double pixelRatio);
 
 // After the QApplication: the Fusion style with its own palette.
 void PinQtLook();

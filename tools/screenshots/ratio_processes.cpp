@@ -11,9 +11,9 @@
 namespace optica::screenshots {
 
 int RenderPerRatio(const SceneList& scenes,
-                   const std::function<int(int pixelRatio, const SceneList& group)>& render)
+                   const std::function<int(double pixelRatio, const SceneList& group)>& render)
 {
-    std::map<int, SceneList> groups;
+    std::map<double, SceneList> groups;
     for (const Scene* scene : scenes) {
         groups[scene->pixelRatio].push_back(scene);
     }

@@ -15,6 +15,6 @@ using SceneList = std::vector<const Scene*>;
 // it before anything creates a QApplication. Returns 0 when every child
 // returned 0.
 int RenderPerRatio(const SceneList& scenes,
-                   const std::function<int(int pixelRatio, const SceneList& group)>& render);
+                   const std::function<int(double pixelRatio, const SceneList& group)>& render);
 
 }  // namespace optica::screenshots

@@ -36,6 +36,38 @@ void HoverAt(Form1& window, QPoint where)
     }
 }
 
+void SendMouse(BenchView& view, QEvent::Type type, QPoint where, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, where, view.mapToGlobal(where), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &event);
+}
+
+// A press, one move and a release through the widget's own handlers.
+void Drag(Form1& window, QPoint from, QPoint to)
+{
+    BenchView& view = window.benchView();
+    SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(view, QEvent::MouseMove, to, Qt::LeftButton);
+    SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// Each handle dragged once, in an order that leaves every one grabbable: the
+// image then stands at x 487.65, between pixels, as after almost any drag.
+void DragEveryHandle(Form1& window)
+{
+    Drag(window, {300, 250}, {350, 250});  // the lens
+    Drag(window, {450, 175}, {440, 175});  // the focal point: focal length 90
+    Drag(window, {100, 160}, {90, 160});   // the object
+    Drag(window, {90, 125}, {90, 138});    // its tip: 37 high
+    Drag(window, {200, 175}, {200, 190});  // the axis
+    const BenchState& s = window.bench();
+    if (s.LensX != 350 || s.FocalLength != 90 || s.ObjectX != 90 || s.ObjectHeight != 37 ||
+        s.AxisY != 190) {
+        throw std::runtime_error("a drag of the scene 'dragged' missed its handle");
+    }
+}
+
 // The default lens: LensX 300, focal length 100, so F is at x 200 and 2F at 100.
 // The object positions keep the image and its label inside the 563-pixel
 // window and the labels on the top line apart.
@@ -55,6 +87,12 @@ constexpr std::array kScenes{
           [](Form1& w) { PlaceObject(w, 200); }},
     Scene{"virtual", "object inside F: virtual, upright, larger image with its dotted construction",
           1, [](Form1& w) { PlaceObject(w, 238); }},
+    Scene{"dragged", "every handle dragged, the image between pixels: the page's reference", 1,
+          DragEveryHandle, Shot::ClientArea},
+    Scene{"dragged-1.5x", "the same client area at device pixel ratio 1.5", 1.5, DragEveryHandle,
+          Shot::ClientArea},
+    Scene{"dragged-2x", "the same client area at device pixel ratio 2", 2, DragEveryHandle,
+          Shot::ClientArea},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "shell/bench_view.h"
 #include "shell/form1.h"
 
 namespace optica::screenshots {
@@ -21,6 +22,9 @@ QImage Shoot(const Scene& scene)
     scene.setUp(window);
     // grab() paints through the same paint events as the screen, at the
     // window's pixel ratio.
+    if (scene.shot == Shot::ClientArea) {
+        return window.benchView().grab().toImage();
+    }
     return window.grab().toImage();
 }
 

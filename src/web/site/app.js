@@ -7,8 +7,6 @@
   const HEIGHT = 316;
   const BACKGROUND = 0xefefef;
   const FONT = 'bold 11px "MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", sans-serif';
-  // Beyond this the canvas' own clipping handles a far-off line.
-  const NEAR_ENOUGH = 1 << 20;
   const CURSORS = { 0: "default", 7: "ns-resize", 9: "ew-resize" };
 
   const canvas = document.getElementById("bench");
@@ -24,16 +22,13 @@
   let bench = null;  // the module, once started
   let ended = false;
   let textAscent = 11;
-  // Set by the tests: every segment and text of the last redraw, to tell
-  // lines along rows and columns from slanted lines and text.
+  // Set by the tests: every fill, segment and text of the last redraw, to tell
+  // lines along rows and columns (device pixels) from slanted lines and text
+  // (client pixels).
   let trace = null;
 
   function colour(rgb) {
     return "#" + rgb.toString(16).padStart(6, "0");
-  }
-
-  function wholeNear(v) {
-    return Math.abs(v) <= NEAR_ENOUGH && v === Math.floor(v);
   }
 
   // What the context holds now, so that a redraw sets each only when it
@@ -56,13 +51,6 @@
     stroke = rgb;
   }
 
-  // Fills client pixels [x0, x1) x [y0, y1) on whole device pixels, so a line
-  // along a row or column is sharp at any ratio.
-  function fillPixels(x0, y0, x1, y1) {
-    const dx0 = Math.round(x0 * ratio), dy0 = Math.round(y0 * ratio);
-    ctx.fillRect(dx0, dy0, Math.round(x1 * ratio) - dx0, Math.round(y1 * ratio) - dy0);
-  }
-
   const view = {
     cls() {
       inDevicePixels();
@@ -70,17 +58,19 @@
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       if (trace) trace.length = 0;
     },
+    ratio() {
+      return ratio;
+    },
+    // A line along a row or a column: the device pixels that the module chose.
+    fill(x, y, width, height, rgb) {
+      if (trace) trace.push([x, y, width, height, 1, rgb]);
+      inDevicePixels();
+      fillWith(rgb);
+      ctx.fillRect(x, y, width, height);
+    },
+    // Any other line, in client pixels.
     line(x1, y1, x2, y2, rgb, dotted) {
-      const straight = (x1 === x2 || y1 === y2) &&
-        wholeNear(x1) && wholeNear(y1) && wholeNear(x2) && wholeNear(y2);
-      if (trace) trace.push([x1, y1, x2, y2, straight && !dotted ? 1 : 0, rgb]);
-      if (straight && !dotted) {
-        // Both end pixels and all between, as the desktop's one-pixel pen.
-        inDevicePixels();
-        fillWith(rgb);
-        fillPixels(Math.min(x1, x2), Math.min(y1, y2), Math.max(x1, x2) + 1, Math.max(y1, y2) + 1);
-        return;
-      }
+      if (trace) trace.push([x1, y1, x2, y2, 0, rgb]);
       inClientPixels();
       // The pen runs along the middle of the client pixels it covers.
       let fx = x1 + 0.5, fy = y1 + 0.5, tx = x2 + 0.5, ty = y2 + 0.5;
@@ -199,7 +189,7 @@
       if (e.buttons & BUTTON_BITS[e.button]) bench._optica_pointer_down(0, x, y);
       else bench._optica_pointer_up();
     } else {
-      bench._optica_pointer_move(x, y);
+      bench._optica_pointer_move(KINDS[e.pointerType] ?? 0, x, y);
     }
     showCursor();
   }

@@ -1,0 +1,82 @@
+#include "drawing/straight_segment.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace optica::test {
+namespace {
+
+struct Case {
+    const char* what;
+    float x1, y1, x2, y2;
+    double ratio;
+    std::optional<DevicePixels> pixels;
+};
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+const Case kCases[] = {
+    {"the axis at 1:1: both end pixels and all between", 0, 175, 1300, 175, 1, {{0, 175, 1301, 1}}},
+    {"drawn from either end", 1300, 175, 0, 175, 1, {{0, 175, 1301, 1}}},
+    {"the image after a lens drag, at 1:1: the column it falls in",
+     516.666687F,
+     175,
+     516.666687F,
+     125,
+     1,
+     {{516, 125, 1, 51}}},
+    {"fractional ends at 1:1", 10, 10.9F, 10, 20.2F, 1, {{10, 10, 1, 11}}},
+    {"no length at 1:1: the pixel nearest its point",
+     10.5F,
+     10.25F,
+     10.5F,
+     10.25F,
+     1,
+     {{11, 10, 1, 1}}},
+    {"whole pixels at 2: each client pixel a 2 x 2 square",
+     300,
+     45,
+     300,
+     305,
+     2,
+     {{600, 90, 2, 522}}},
+    {"a quarter pixel right at 2", 10.25F, 10, 10.25F, 20, 2, {{21, 20, 2, 22}}},
+    {"three quarters right at 2", 10.75F, 10, 10.75F, 20, 2, {{22, 20, 2, 22}}},
+    {"whole pixels at 1.5: one or two device pixels", 10, 10, 10, 20, 1.5, {{15, 15, 2, 17}}},
+    {"the next column at 1.5", 11, 10, 11, 20, 1.5, {{17, 15, 1, 17}}},
+    {"a fraction at 1.5", 10.375F, 10, 10.375F, 20, 1.5, {{16, 15, 1, 17}}},
+    {"no length at 2: left to the shells", 10.5F, 10.5F, 10.5F, 10.5F, 2, std::nullopt},
+    {"left of the client area: negative pixels", -3.5F, 5, -3.5F, 6, 1, {{-4, 5, 1, 2}}},
+    {"an end far off keeps the visible pixels",
+     -kInf,
+     100,
+     1e30F,
+     100,
+     1,
+     {{-(1 << 22), 100, (1 << 23) + 1, 1}}},
+    {"slanted", 0, 0, 10, 1, 1, std::nullopt},
+    {"not a number", kNaN, 0, kNaN, 10, 1, std::nullopt},
+    {"not a number on the other axis", 5, kNaN, 5, 10, 2, std::nullopt},
+};
+
+TEST(StraightSegmentPixels, AlongRowsAndColumns)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const auto got = StraightSegmentPixels(c.x1, c.y1, c.x2, c.y2, c.ratio);
+        ASSERT_EQ(got.has_value(), c.pixels.has_value());
+        if (got) {
+            EXPECT_EQ(got->x, c.pixels->x);
+            EXPECT_EQ(got->y, c.pixels->y);
+            EXPECT_EQ(got->width, c.pixels->width);
+            EXPECT_EQ(got->height, c.pixels->height);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace optica::test

@@ -1,0 +1,104 @@
+// The pixels that every shell fills for a line along a row or a column are
+// those that Qt's raster engine sets for the desktop's pens: measured here
+// over whole, fractional and random coordinates at several device ratios.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <random>
+
+#include "drawing/straight_segment.h"
+
+namespace optica::test {
+namespace {
+
+// The device pixels set, as a rectangle; empty when none, and flagged when
+// the set pixels are no rectangle.
+QRect SetPixels(const QImage& image, bool& solid)
+{
+    QRect box;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (row[x] != 0xffffffff) {
+                box |= QRect(x, y, 1, 1);
+                ++count;
+            }
+        }
+    }
+    solid = count == box.width() * box.height();
+    return box;
+}
+
+// The segment as the desktop strokes it: the cosmetic one-pixel pen at 1:1;
+// otherwise a pen one client pixel wide, with its square cap, along the
+// middle of the client pixels.
+QRect StrokedByQt(QImage& image, double ratio, QPointF from, QPointF to, bool& solid)
+{
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (ratio == 1.0) {
+        QPen pen(Qt::black);
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.drawLine(from, to);
+    } else {
+        painter.setPen(QPen(QColor(Qt::black), 1.0));
+        const QPointF centre(0.5, 0.5);
+        painter.drawLine(from + centre, to + centre);
+    }
+    painter.end();
+    return SetPixels(image, solid);
+}
+
+TEST(StraightSegmentRule, SetsThePixelsThatQtsRasterEngineSets)
+{
+    std::mt19937 engine(20261214);
+    std::uniform_int_distribution<int> sixtyFourths(4 * 64, 60 * 64);
+    std::uniform_real_distribution<float> anywhere(4, 60);
+    std::uniform_real_distribution<float> shortRun(0, 2);
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        const int side = static_cast<int>(70 * ratio);
+        QImage image(side, side, QImage::Format_RGB32);
+        int compared = 0;
+        for (int i = 0; i < 600; ++i) {
+            // Sixty-fourths put ends and centres on the pixels' edges, where
+            // the rounding shows; random values and short runs, the rest.
+            const auto pick = [&] {
+                return i % 2 == 0 ? static_cast<float>(sixtyFourths(engine)) / 64
+                                  : anywhere(engine);
+            };
+            const float at = pick();
+            const float a = pick();
+            const float b = i % 5 == 0 ? a : i % 5 == 1 ? a + shortRun(engine) : pick();
+            const bool vertical = i % 3 != 0;
+            const QPointF from = vertical ? QPointF(at, a) : QPointF(a, at);
+            const QPointF to = vertical ? QPointF(at, b) : QPointF(b, at);
+            const auto rule = StraightSegmentPixels(
+                static_cast<float>(from.x()), static_cast<float>(from.y()),
+                static_cast<float>(to.x()), static_cast<float>(to.y()), ratio);
+            if (from == to && ratio != 1.0) {
+                // A point of the wide pen follows rules of Qt's own.
+                EXPECT_FALSE(rule.has_value());
+                continue;
+            }
+            bool solid = false;
+            const QRect qt = StrokedByQt(image, ratio, from, to, solid);
+            ASSERT_TRUE(rule.has_value());
+            ASSERT_TRUE(solid) << "Qt set no rectangle of pixels";
+            EXPECT_EQ(QRect(rule->x, rule->y, rule->width, rule->height), qt)
+                << "ratio " << ratio << ", from (" << from.x() << ", " << from.y() << ") to ("
+                << to.x() << ", " << to.y() << ")";
+            ++compared;
+        }
+        EXPECT_GT(compared, 400);
+    }
+}
+
+}  // namespace
+}  // namespace optica::test
