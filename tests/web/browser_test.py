@@ -181,6 +181,17 @@ class Menu(BrowserCase):
         self.assertEqual(underlined, ["O", "T", "F", "S"])
 
 
+class MenuLetter(BrowserCase):
+    def test_a_press_on_the_underlined_letter_toggles_the_menu(self):
+        # The "O" of "Opcions" is an element of its own inside the button.
+        self.open()
+        letter = self.driver.find_element("css selector", "#mnuOpcions u")
+        shown = lambda: self.driver.find_element("id", "menuOpcions").is_displayed()
+        for want in (True, False, True):
+            letter.click()
+            self.assertEqual(shown(), want)
+
+
 class Ratio2(BrowserCase):
     def test_lines_cover_whole_device_pixels(self):
         self.driver.get(self.server.url)

@@ -287,8 +287,10 @@
       }
     }
   });
+  // A press anywhere else closes the menu; one on the button (its underlined
+  // letter included) leaves it to the button's click.
   document.addEventListener("pointerdown", (e) => {
-    if (menuOpen() && !menu.contains(e.target) && e.target !== menuButton) closeMenu(false);
+    if (menuOpen() && !menu.contains(e.target) && !menuButton.contains(e.target)) closeMenu(false);
   });
 
   // ---- the end ----
