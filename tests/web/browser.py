@@ -43,17 +43,25 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    # Every visit asks again, so a stopped server shows at once.
+    cache_control = "no-store"
+
     def end_headers(self):
-        # Every visit asks again, so a stopped server shows at once.
-        self.send_header("Cache-Control", "no-store")
+        self.send_header("Cache-Control", self.cache_control)
         super().end_headers()
+
+
+class CachingHandler(QuietHandler):
+    """As many static hosts do: the browser may keep each file for an hour."""
+
+    cache_control = "max-age=3600"
 
 
 class Server:
     """A static server for FOLDER on a free port of 127.0.0.1, in this process."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, handler=QuietHandler):
+        handler = functools.partial(handler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

@@ -5,16 +5,19 @@ pixel ratio 2, offline, the single file, "Sortir" and files that fail to load.
 """
 
 import os
+import re
 import shutil
 import tempfile
+import time
 
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, RED, SITE, SOURCE, BrowserCase,
-                     Server, main, start_browser)
+                     CachingHandler, Server, main, start_browser)
 
 MOUSE = interaction.POINTER_MOUSE
 TOUCH = interaction.POINTER_TOUCH
@@ -253,6 +256,84 @@ class Offline(BrowserCase):
         for name in ("/", "/optica.html", "/optica.wasm", "/optica.js", "/app.js",
                      "/manifest.webmanifest", "/icons/optica.svg"):
             self.assertIn(name, cached)
+
+
+# Appended to optica.js and app.js of a copy of the site: each notes, in the
+# page and in the origin's storage, that this file of this version ran.
+RAN = (';window.opticaRan = (window.opticaRan || "") + "%(file)s %(v)d;";'
+       'localStorage.setItem("ran", (localStorage.getItem("ran") || "") + "%(file)s %(v)d;");\n')
+
+
+class Update(BrowserCase):
+    """A new build replaces the site on a server that lets the browser keep
+    each file for an hour: the first visit after it ends up running the new
+    files, and every later one runs them at once."""
+
+    serve = False
+
+    def make_version(self, folder, v):
+        shutil.copytree(SITE, folder, dirs_exist_ok=True)
+        for name in ("optica.js", "app.js"):
+            with open(os.path.join(folder, name), "a") as f:
+                f.write(RAN % {"file": name, "v": v})
+        # A new build's worker names a new cache.
+        sw = os.path.join(folder, "sw.js")
+        with open(sw) as f:
+            text = f.read()
+        renamed = re.sub(r'(const CACHE = "optica-[^"]*)"', r'\1-%d"' % v, text)
+        self.assertNotEqual(renamed, text, "sw.js names its cache")
+        with open(sw, "w") as f:
+            f.write(renamed)
+
+    def ran(self):
+        """What ran in the origin since the last call, one entry a file."""
+        return self.driver.execute_script(
+            "const r = localStorage.getItem('ran') || ''; localStorage.removeItem('ran');"
+            "return r.split(';').filter(Boolean);")
+
+    def running(self):
+        """What the page shown now ran, once it is ready; None while it loads."""
+        return self.driver.execute_script(
+            "return document.documentElement.dataset.ready === '1' ? window.opticaRan : null")
+
+    def test_a_new_build_replaces_the_old_one(self):
+        folder = os.path.join(self.tmp, "site")
+        self.make_version(folder, 1)
+        server = Server(folder, handler=CachingHandler)
+        try:
+            self.open(server.url)
+            self.driver.execute_async_script(
+                "const done = arguments[0];"
+                "navigator.serviceWorker.ready.then(() => {"
+                "  if (navigator.serviceWorker.controller) done();"
+                "  else navigator.serviceWorker.addEventListener('controllerchange', done);"
+                "});")
+            self.assertEqual(self.ran(), ["optica.js 1", "app.js 1"])
+
+            self.make_version(folder, 2)
+            # The visit after the update: the old files may start, but the new
+            # ones take over within seconds.
+            self.driver.get(server.url)
+            new = "optica.js 2;app.js 2;"
+            try:
+                WebDriverWait(self.driver, 20, ignored_exceptions=(WebDriverException,)).until(
+                    lambda d: self.running() == new)
+            except TimeoutException:
+                self.fail("the visit after the update runs %r, not %r" % (self.running(), new))
+            ran = self.ran()
+            self.assertEqual(ran[-2:], ["optica.js 2", "app.js 2"], ran)
+            self.assertIn(ran, (["optica.js 2", "app.js 2"],
+                                ["optica.js 1", "app.js 1", "optica.js 2", "app.js 2"]))
+
+            # The next visit runs the new files from the start, and only them.
+            self.driver.get(server.url)
+            self.wait_ready()
+            time.sleep(2)  # room for a reload that must not come
+            self.wait_ready()
+            self.assertEqual(self.ran(), ["optica.js 2", "app.js 2"])
+            self.assert_default_scene()
+        finally:
+            server.stop()
 
 
 class SingleFile(BrowserCase):

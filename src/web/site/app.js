@@ -342,6 +342,16 @@
   // file, or the single file, has none.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http") &&
       document.querySelector('link[rel="manifest"]')) {
+    // A page that a worker served came from the old build's cache if a new
+    // worker takes over: that one has all the new files by then, so the page
+    // loads again, once. A first visit has no worker yet and stays.
+    const fromCache = navigator.serviceWorker.controller !== null;
+    let reloading = false;
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      if (!fromCache || reloading) return;
+      reloading = true;
+      location.reload();
+    });
     navigator.serviceWorker.register("sw.js").catch(() => {});
   }
 })();
