@@ -67,8 +67,8 @@ web_node() {
 # web_tree [TARGET...]: builds the targets of build/web, or everything, with
 # Emscripten's toolchain (the web preset); emscripten's optimiser finds Debian's
 # acorn through NODE_PATH, and the tests run under Node. The same-calls test
-# compares with a native build of the call log in build/web-native, which
-# scripts/test-web makes.
+# compares with a native build of the call log in build/web-native, which its
+# fixture, the test web.native_call_log, builds first.
 web_tree() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
     build_tree web "-DCMAKE_CROSSCOMPILING_EMULATOR=$(web_node)" -- "$@"
