@@ -104,12 +104,6 @@ class Pointer(BrowserCase):
         self.assertEqual(self.pixel(100, 110), BLUE)
         self.assertEqual(self.pixel(20, 175), BLACK)
 
-    def test_a_finger_on_the_bench_neither_scrolls_nor_selects(self):
-        style = self.driver.execute_script(
-            "const s = getComputedStyle(document.getElementById('bench'));"
-            "return [s.touchAction, s.userSelect];")
-        self.assertEqual(style, ["none", "none"])
-
     def test_hover_shows_the_cursor_and_the_hint(self):
         cursor = "return document.getElementById('bench').style.cursor"
         self.hover(300, 240)
@@ -120,6 +114,33 @@ class Pointer(BrowserCase):
         self.hover(250, 100)
         self.assertEqual(self.driver.execute_script(cursor), "default")
         self.assertEqual(self.count(260, 110, 500, 126, RED), 0)
+
+
+class PageStill(BrowserCase):
+    """Drags on the bench move the diagram, never the page under it."""
+
+    def test_a_finger_drag_does_not_scroll_the_page(self):
+        # A window smaller than the page, so that the page could scroll.
+        self.driver.set_window_size(480, 420)
+        self.open()
+        self.assertGreater(self.driver.execute_script(
+            "return document.documentElement.scrollHeight - innerHeight"), 50)
+        # Up and to the left on empty bench, as a swipe that scrolls a page.
+        self.gesture(TOUCH, [(150, 230), (150, 180), (120, 120), (100, 60)])
+        self.assertEqual(self.driver.execute_script("return [scrollX, scrollY]"), [0, 0])
+        # And on a handle: the lens follows the finger, the page stays.
+        self.gesture(TOUCH, [(300, 230), (300, 150), (330, 100)])
+        self.assertEqual(self.driver.execute_script("return [scrollX, scrollY]"), [0, 0])
+        self.assertGreater(self.count(330, 40, 331, 300, BROWN), 200)
+
+    def test_a_drag_across_the_page_selects_no_text(self):
+        self.open()
+        selected = "return String(getSelection())"
+        # From beside the menu bar's text into the bench, and back out.
+        self.gesture(MOUSE, [(-8, -20), (50, -15), (150, 100)])
+        self.assertEqual(self.driver.execute_script(selected), "")
+        self.gesture(MOUSE, [(150, 200), (150, 150), (-8, -30)])
+        self.assertEqual(self.driver.execute_script(selected), "")
 
 
 class Menu(BrowserCase):
@@ -173,15 +194,40 @@ class Menu(BrowserCase):
         self.driver.execute_script("document.getElementById('mnuTrama').click()")
         self.assertGreater(self.count(310, 250, 500, 266, RED), 30)
 
-    def test_roles_and_underlined_access_keys(self):
-        roles = self.driver.execute_script(
-            "return ['menubar', 'mnuOpcions', 'menuOpcions', 'mnuTrama', 'mnuFeixos', 'mnuRes',"
-            " 'mnuSortir'].map(i => document.getElementById(i).getAttribute('role'));")
-        self.assertEqual(roles, ["menubar", "menuitem", "menu", "menuitemcheckbox",
-                                 "menuitemcheckbox", "separator", "menuitem"])
-        underlined = self.driver.execute_script(
-            "return [...document.querySelectorAll('#menubar u')].map(u => u.textContent);")
-        self.assertEqual(underlined, ["O", "T", "F", "S"])
+    def menu_as_read_aloud(self):
+        """The menu's part of Chromium's accessibility tree, what a screen
+        reader announces: role, name and state, siblings in order."""
+        roles = {"menubar", "menu", "menuitem", "menuitemcheckbox", "separator"}
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        read = []
+        for n in nodes:
+            role = n.get("role", {}).get("value")
+            if n.get("ignored") or role not in roles:
+                continue
+            props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+            state = {k: props[k] for k in ("checked", "expanded", "keyshortcuts") if k in props}
+            read.append((role, n.get("name", {}).get("value", ""), state))
+        return read
+
+    def test_read_aloud(self):
+        self.assertEqual(self.menu_as_read_aloud(), [
+            ("menubar", "Menú", {}),
+            ("menuitem", "Opcions", {"expanded": False, "keyshortcuts": "Alt+O"}),
+        ])
+        self.driver.find_element("id", "mnuOpcions").click()
+        self.assertEqual(self.menu_as_read_aloud(), [
+            ("menubar", "Menú", {}),
+            ("menuitem", "Opcions", {"expanded": True, "keyshortcuts": "Alt+O"}),
+            ("menu", "Opcions", {}),
+            ("menuitemcheckbox", "Trama", {"checked": "false", "keyshortcuts": "T"}),
+            ("menuitemcheckbox", "Feixos de llum", {"checked": "true", "keyshortcuts": "F"}),
+            ("separator", "", {}),
+            ("menuitem", "Sortir", {"keyshortcuts": "S"}),
+        ])
+        self.driver.find_element("id", "mnuTrama").click()
+        self.driver.find_element("id", "mnuOpcions").click()
+        self.assertIn(("menuitemcheckbox", "Trama", {"checked": "true", "keyshortcuts": "T"}),
+                      self.menu_as_read_aloud())
 
 
 class MenuLetter(BrowserCase):
