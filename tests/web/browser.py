@@ -201,5 +201,11 @@ class BrowserCase(unittest.TestCase):
             self.assertGreater(self.count(*box, rgb), 15, "label in %s" % (box,))
 
 
+def page_picture(driver):
+    """The page as the documentation shows it: the menu bar and the bench, as
+    PNG bytes. The page must be open and ready."""
+    return driver.find_element("id", "app").screenshot_as_png
+
+
 def main():
     unittest.main(module="__main__", verbosity=2)

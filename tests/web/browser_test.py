@@ -4,6 +4,7 @@ pixel ratio 2, offline, the single file, "Sortir" and files that fail to load.
     OPTICA_SITE=build/web/site /usr/bin/python3 tests/web/browser_test.py [Class]
 """
 
+import base64
 import os
 import re
 import shutil
@@ -17,7 +18,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, RED, SITE, SOURCE, BrowserCase,
-                     CachingHandler, Server, main, start_browser)
+                     CachingHandler, Server, main, page_picture, start_browser)
 
 MOUSE = interaction.POINTER_MOUSE
 TOUCH = interaction.POINTER_TOUCH
@@ -25,7 +26,7 @@ PEN = interaction.POINTER_PEN
 
 
 class Scene(BrowserCase):
-    def test_default_scene_title_and_menu(self):
+    def test_default_scene_and_title(self):
         self.open()
         self.assertEqual(self.driver.title, "Òptica geomètrica - Lent convergent")
         size = self.driver.execute_script(
@@ -33,13 +34,63 @@ class Scene(BrowserCase):
             "return [r.width, r.height, c.width, c.height];")
         self.assertEqual(size, [563, 316, 563, 316])
         self.assert_default_scene()
-        checks = self.driver.execute_script(
-            "return ['mnuTrama', 'mnuFeixos'].map(i => "
-            "document.getElementById(i).getAttribute('aria-checked'));")
-        self.assertEqual(checks, ["false", "true"])
-        out = os.environ.get("OPTICA_SCREENSHOT")
-        if out:
-            self.driver.find_element("id", "app").screenshot(out)
+
+
+# Counts the pixels that differ between two pictures (data URLs) of one size.
+DIFFER_JS = """
+const [a, b, done] = arguments;
+function load(url) {
+  return new Promise((ok, fail) => {
+    const img = new Image();
+    img.onload = () => ok(img);
+    img.onerror = () => fail(new Error('not a picture'));
+    img.src = url;
+  });
+}
+function pixels(img) {
+  const c = document.createElement('canvas');
+  c.width = img.width; c.height = img.height;
+  const x = c.getContext('2d');
+  x.drawImage(img, 0, 0);
+  return x.getImageData(0, 0, img.width, img.height).data;
+}
+Promise.all([load(a), load(b)]).then(([ia, ib]) => {
+  const sizes = [[ia.width, ia.height], [ib.width, ib.height]];
+  if (ia.width !== ib.width || ia.height !== ib.height) return done({sizes, differing: null});
+  const pa = pixels(ia), pb = pixels(ib);
+  let differing = 0;
+  for (let i = 0; i < pa.length; i += 4)
+    if (pa[i] !== pb[i] || pa[i + 1] !== pb[i + 1] || pa[i + 2] !== pb[i + 2]) differing++;
+  done({sizes, differing});
+}, (e) => done({error: String(e)}));
+"""
+
+
+class Screenshot(BrowserCase):
+    def test_the_committed_picture_is_what_the_page_shows(self):
+        self.open()
+        now = page_picture(self.driver)
+        name = "docs/screenshots/browser/default.png"
+        with open(os.path.join(SOURCE, name), "rb") as f:
+            committed = f.read()
+        url = lambda png: "data:image/png;base64," + base64.b64encode(png).decode()
+        got = self.driver.execute_async_script(DIFFER_JS, url(committed), url(now))
+        if got.get("differing") == 0:
+            return
+        # Kept, so that the reader can look at what the page shows now.
+        out = os.environ.get("OPTICA_SCREENSHOT") or os.path.join(
+            tempfile.mkdtemp(prefix="optica-web-picture-"), "default.png")
+        with open(out, "wb") as f:
+            f.write(now)
+        if "error" in got:
+            self.fail("%s: %s" % (name, got["error"]))
+        (cw, ch), (nw, nh) = got["sizes"]
+        what = ("is %dx%d, the page now shows %dx%d" % (cw, ch, nw, nh)
+                if got["differing"] is None else
+                "differs from what the page shows now in %d of %d pixels" %
+                (got["differing"], nw * nh))
+        self.fail("%s %s; the picture drawn now is %s; run scripts/screenshots, look at the "
+                  "new pictures and commit them" % (name, what, os.path.abspath(out)))
 
 
 class Pointer(BrowserCase):
