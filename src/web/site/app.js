@@ -153,14 +153,24 @@
     watchRatio();
   }
   // A resolution query fires when the ratio changes; some changes (emulated
-  // screens) come only with a resize.
+  // screens) come only with a resize, or a few frames after it with no event
+  // of their own, so a resize also looks again over the next frames.
   let query = null;
   function watchRatio() {
     if (query) query.removeEventListener("change", ratioChanged);
     query = matchMedia("(resolution: " + ratio + "dppx)");
     query.addEventListener("change", ratioChanged);
   }
-  window.addEventListener("resize", ratioChanged);
+  let framesToWatch = 0;
+  function watchFrames() {
+    ratioChanged();
+    if (--framesToWatch > 0) requestAnimationFrame(watchFrames);
+  }
+  window.addEventListener("resize", () => {
+    if (framesToWatch <= 0) requestAnimationFrame(watchFrames);
+    framesToWatch = 30;
+    ratioChanged();
+  });
 
   // ---- pointers ----
   // A hover sets the default shape, then the handle's; the page shows the last
