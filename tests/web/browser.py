@@ -147,6 +147,16 @@ class BrowserCase(unittest.TestCase):
         self.assertFalse(self.driver.execute_script("return window.opticaFailed === true"),
                          self.driver.find_element("id", "message").text)
 
+    def wait_controlled(self):
+        """Waits until the site's service worker controls the page, which it
+        does once it has cached the site."""
+        self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "navigator.serviceWorker.ready.then(() => {"
+            "  if (navigator.serviceWorker.controller) done();"
+            "  else navigator.serviceWorker.addEventListener('controllerchange', done);"
+            "});")
+
     def pixels(self, points, device=False):
         return [tuple(p) for p in self.driver.execute_script(
             PIXELS_JS, [[x, y, device] for x, y in points])]

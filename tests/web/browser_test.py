@@ -325,13 +325,8 @@ class Offline(BrowserCase):
         server = Server(SITE)
         try:
             self.open(server.url)
-            # The first visit fills the cache; wait for the worker to control the page.
-            self.driver.execute_async_script(
-                "const done = arguments[0];"
-                "navigator.serviceWorker.ready.then(() => {"
-                "  if (navigator.serviceWorker.controller) done();"
-                "  else navigator.serviceWorker.addEventListener('controllerchange', done);"
-                "});")
+            # The first visit fills the cache.
+            self.wait_controlled()
             # What Chromium checks before it offers to install the page as an app.
             errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
             self.assertEqual(errors.get("installabilityErrors"), [])
@@ -399,12 +394,7 @@ class Update(BrowserCase):
         server = Server(folder, handler=CachingHandler)
         try:
             self.open(server.url)
-            self.driver.execute_async_script(
-                "const done = arguments[0];"
-                "navigator.serviceWorker.ready.then(() => {"
-                "  if (navigator.serviceWorker.controller) done();"
-                "  else navigator.serviceWorker.addEventListener('controllerchange', done);"
-                "});")
+            self.wait_controlled()
             self.assertEqual(self.ran(), ["optica.js 1", "app.js 1"])
 
             self.make_version(folder, 2)
