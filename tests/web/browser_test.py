@@ -356,10 +356,22 @@ RAN = (';window.opticaRan = (window.opticaRan || "") + "%(file)s %(v)d;";'
        'localStorage.setItem("ran", (localStorage.getItem("ran") || "") + "%(file)s %(v)d;");\n')
 
 
+class SlowCachingHandler(CachingHandler):
+    """A caching server that takes its time over optica.wasm, when asked to."""
+
+    wasm_delay = 0
+
+    def do_GET(self):
+        if self.path.endswith("/optica.wasm"):
+            time.sleep(type(self).wasm_delay)
+        super().do_GET()
+
+
 class Update(BrowserCase):
     """A new build replaces the site on a server that lets the browser keep
     each file for an hour: the first visit after it ends up running the new
-    files, and every later one runs them at once."""
+    files, and every later one runs them at once; but a page already in use
+    is left alone."""
 
     serve = False
 
@@ -391,7 +403,7 @@ class Update(BrowserCase):
     def test_a_new_build_replaces_the_old_one(self):
         folder = os.path.join(self.tmp, "site")
         self.make_version(folder, 1)
-        server = Server(folder, handler=CachingHandler)
+        server = Server(folder, handler=SlowCachingHandler)
         try:
             self.open(server.url)
             self.wait_controlled()
@@ -419,7 +431,29 @@ class Update(BrowserCase):
             self.wait_ready()
             self.assertEqual(self.ran(), ["optica.js 2", "app.js 2"])
             self.assert_default_scene()
+
+            # Version 3 arrives while someone drags the lens: the page they
+            # use stays as it is, and the next visit opens version 3.
+            self.make_version(folder, 3)
+            SlowCachingHandler.wasm_delay = 3
+            self.driver.get(server.url)
+            self.wait_ready()
+            self.driver.execute_script(
+                "window.taken = false; navigator.serviceWorker.addEventListener("
+                "'controllerchange', () => { window.taken = true; });")
+            self.gesture(MOUSE, [(300, 250), (330, 250)])
+            # Until the new worker takes over, or the page is replaced.
+            WebDriverWait(self.driver, 20, ignored_exceptions=(WebDriverException,)).until(
+                lambda d: d.execute_script("return window.taken !== false"))
+            time.sleep(1)  # room for a reload that must not come
+            self.wait_ready()
+            self.assertEqual(self.running(), "optica.js 2;app.js 2;", "the page in use reloaded")
+            self.assertGreater(self.count(330, 40, 331, 300, BROWN), 200, "the lens, moved")
+            self.driver.get(server.url)
+            self.wait_ready()
+            self.assertEqual(self.running(), "optica.js 3;app.js 3;")
         finally:
+            SlowCachingHandler.wasm_delay = 0
             server.stop()
 
 
