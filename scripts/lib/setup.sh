@@ -48,10 +48,11 @@ WINDOWS_TEST_PACKAGES=(wine wine64 googletest xvfb xauth xdotool x11-utils image
 
 # The WebAssembly build (scripts/web): Debian's emscripten (with node and the
 # acorn module its optimiser needs), and GoogleTest's sources for the tests
-# built with it. Its tests (scripts/test-web) add a headless browser and its
-# driver, and a native compiler for the reference run of the same events.
+# built with it. Its tests (scripts/test-web) add headless Chromium and its
+# driver, Firefox ESR (driven by npm's puppeteer-core, see npm_tools), and a
+# native compiler for the reference run of the same events.
 WEB_PACKAGES=(emscripten nodejs node-acorn googletest cmake ninja-build)
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium fonts-dejavu-core g++)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr fonts-dejavu-core g++)
 
 # web_node: how to run Node for emscripten's output. Node 18 and later carry a
 # fetch that emscripten 3.1.6's loader mistakes for a browser's; the flag turns
@@ -67,11 +68,26 @@ web_node() {
 # web_tree [TARGET...]: builds the targets of build/web, or everything, with
 # Emscripten's toolchain (the web preset); emscripten's optimiser finds Debian's
 # acorn through NODE_PATH, and the tests run under Node. The same-calls test
-# compares with a native build of the call log in build/web-native, which
-# scripts/test-web makes.
+# compares with a native build of the call log in build/web-native, which its
+# fixture, the test web.native_call_log, builds first.
 web_tree() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
     build_tree web "-DCMAKE_CROSSCOMPILING_EMULATOR=$(web_node)" -- "$@"
+}
+
+# npm_tools: installs the npm packages listed in scripts/lib/npm-tools.txt,
+# each at its exact version, into build/npm (node_modules there), again only
+# when the list changed. Browsers come from Debian, never from npm.
+npm_tools() {
+    local dir="$ROOT/build/npm" wanted
+    wanted=$(grep -v -e '^#' -e '^$' "$ROOT/scripts/lib/npm-tools.txt") || return 1
+    [ "$(cat "$dir/.optica-tools" 2>/dev/null)" = "$wanted" ] && return 0
+    command -v npm >/dev/null || ensure_packages npm
+    mkdir -p "$dir" || return 1
+    # shellcheck disable=SC2086  # one package a word
+    PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefix "$dir" --save-exact --no-audit --no-fund \
+        --loglevel=error $wanted >&2 || return 1
+    printf '%s' "$wanted" >"$dir/.optica-tools"
 }
 
 # project_setting NAME: the value of `set(NAME VALUE)` in the top-level

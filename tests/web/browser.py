@@ -6,6 +6,7 @@ Run with Debian's Python (/usr/bin/python3), which has python3-selenium.
 
 import functools
 import http.server
+import json
 import os
 import shutil
 import socket
@@ -33,6 +34,8 @@ BLUE = (0, 0, 128)
 GREEN = (0, 128, 0)
 RED = (128, 0, 0)
 BROWN = (128, 128, 0)
+COLOURS = {"background": BACKGROUND, "black": BLACK, "grey": GREY, "blue": BLUE, "green": GREEN,
+           "red": RED, "brown": BROWN}
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -43,17 +46,25 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    # Every visit asks again, so a stopped server shows at once.
+    cache_control = "no-store"
+
     def end_headers(self):
-        # Every visit asks again, so a stopped server shows at once.
-        self.send_header("Cache-Control", "no-store")
+        self.send_header("Cache-Control", self.cache_control)
         super().end_headers()
+
+
+class CachingHandler(QuietHandler):
+    """As many static hosts do: the browser may keep each file for an hour."""
+
+    cache_control = "max-age=3600"
 
 
 class Server:
     """A static server for FOLDER on a free port of 127.0.0.1, in this process."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, handler=QuietHandler):
+        handler = functools.partial(handler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
@@ -136,6 +147,16 @@ class BrowserCase(unittest.TestCase):
         self.assertFalse(self.driver.execute_script("return window.opticaFailed === true"),
                          self.driver.find_element("id", "message").text)
 
+    def wait_controlled(self):
+        """Waits until the site's service worker controls the page, which it
+        does once it has cached the site."""
+        self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "navigator.serviceWorker.ready.then(() => {"
+            "  if (navigator.serviceWorker.controller) done();"
+            "  else navigator.serviceWorker.addEventListener('controllerchange', done);"
+            "});")
+
     def pixels(self, points, device=False):
         return [tuple(p) for p in self.driver.execute_script(
             PIXELS_JS, [[x, y, device] for x, y in points])]
@@ -176,23 +197,20 @@ class BrowserCase(unittest.TestCase):
 
     def assert_default_scene(self):
         """The start-up scene, probed where each layer draws."""
-        checks = {
-            (50, 175): BLACK, (250, 175): BLACK, (550, 175): BLACK,  # axis
-            (50, 174): BACKGROUND, (50, 176): BACKGROUND,
-            (200, 170): BLACK, (200, 180): BLACK, (200, 181): BACKGROUND,  # left focal tick
-            (400, 171): BLACK,  # right focal tick
-            (300, 60): BROWN, (300, 290): BROWN, (301, 100): BACKGROUND,  # lens
-            (100, 150): BLUE, (99, 150): BACKGROUND, (100, 126): BLUE,  # object
-            (200, 125): GREEN,  # the ray parallel to the axis
-            (500, 200): RED, (500, 224): RED,  # the real image
-            (20, 20): BACKGROUND, (550, 300): BACKGROUND,
-        }
-        got = dict(zip(checks, self.pixels(list(checks))))
-        for where, want in checks.items():
-            self.assertEqual(got[where], want, "pixel %s" % (where,))
-        for box, rgb in (((100, 20, 170, 36), BLUE), ((300, 20, 340, 36), BROWN),
-                         ((400, 20, 450, 36), BLACK), ((500, 20, 560, 36), RED)):
-            self.assertGreater(self.count(*box, rgb), 15, "label in %s" % (box,))
+        with open(os.path.join(os.path.dirname(__file__), "default_scene.json")) as f:
+            scene = json.load(f)
+        for layer, probes in scene["pixels"].items():
+            got = self.pixels([(x, y) for x, y, _ in probes])
+            for (x, y, colour), rgb in zip(probes, got):
+                self.assertEqual(rgb, COLOURS[colour], "%s, pixel %d,%d" % (layer, x, y))
+        for label, (x0, y0, x1, y1, colour) in scene["labels"].items():
+            self.assertGreater(self.count(x0, y0, x1, y1, COLOURS[colour]), 15, label)
+
+
+def page_picture(driver):
+    """The page as the documentation shows it: the menu bar and the bench, as
+    PNG bytes. The page must be open and ready."""
+    return driver.find_element("id", "app").screenshot_as_png
 
 
 def main():

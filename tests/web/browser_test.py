@@ -4,17 +4,21 @@ pixel ratio 2, offline, the single file, "Sortir" and files that fail to load.
     OPTICA_SITE=build/web/site /usr/bin/python3 tests/web/browser_test.py [Class]
 """
 
+import base64
 import os
+import re
 import shutil
 import tempfile
+import time
 
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, RED, SITE, SOURCE, BrowserCase,
-                     Server, main, start_browser)
+                     CachingHandler, Server, main, page_picture, start_browser)
 
 MOUSE = interaction.POINTER_MOUSE
 TOUCH = interaction.POINTER_TOUCH
@@ -22,7 +26,7 @@ PEN = interaction.POINTER_PEN
 
 
 class Scene(BrowserCase):
-    def test_default_scene_title_and_menu(self):
+    def test_default_scene_and_title(self):
         self.open()
         self.assertEqual(self.driver.title, "Òptica geomètrica - Lent convergent")
         size = self.driver.execute_script(
@@ -30,13 +34,63 @@ class Scene(BrowserCase):
             "return [r.width, r.height, c.width, c.height];")
         self.assertEqual(size, [563, 316, 563, 316])
         self.assert_default_scene()
-        checks = self.driver.execute_script(
-            "return ['mnuTrama', 'mnuFeixos'].map(i => "
-            "document.getElementById(i).getAttribute('aria-checked'));")
-        self.assertEqual(checks, ["false", "true"])
-        out = os.environ.get("OPTICA_SCREENSHOT")
-        if out:
-            self.driver.find_element("id", "app").screenshot(out)
+
+
+# Counts the pixels that differ between two pictures (data URLs) of one size.
+DIFFER_JS = """
+const [a, b, done] = arguments;
+function load(url) {
+  return new Promise((ok, fail) => {
+    const img = new Image();
+    img.onload = () => ok(img);
+    img.onerror = () => fail(new Error('not a picture'));
+    img.src = url;
+  });
+}
+function pixels(img) {
+  const c = document.createElement('canvas');
+  c.width = img.width; c.height = img.height;
+  const x = c.getContext('2d');
+  x.drawImage(img, 0, 0);
+  return x.getImageData(0, 0, img.width, img.height).data;
+}
+Promise.all([load(a), load(b)]).then(([ia, ib]) => {
+  const sizes = [[ia.width, ia.height], [ib.width, ib.height]];
+  if (ia.width !== ib.width || ia.height !== ib.height) return done({sizes, differing: null});
+  const pa = pixels(ia), pb = pixels(ib);
+  let differing = 0;
+  for (let i = 0; i < pa.length; i += 4)
+    if (pa[i] !== pb[i] || pa[i + 1] !== pb[i + 1] || pa[i + 2] !== pb[i + 2]) differing++;
+  done({sizes, differing});
+}, (e) => done({error: String(e)}));
+"""
+
+
+class Screenshot(BrowserCase):
+    def test_the_committed_picture_is_what_the_page_shows(self):
+        self.open()
+        now = page_picture(self.driver)
+        name = "docs/screenshots/browser/default.png"
+        with open(os.path.join(SOURCE, name), "rb") as f:
+            committed = f.read()
+        url = lambda png: "data:image/png;base64," + base64.b64encode(png).decode()
+        got = self.driver.execute_async_script(DIFFER_JS, url(committed), url(now))
+        if got.get("differing") == 0:
+            return
+        # Kept, so that the reader can look at what the page shows now.
+        out = os.environ.get("OPTICA_SCREENSHOT") or os.path.join(
+            tempfile.mkdtemp(prefix="optica-web-picture-"), "default.png")
+        with open(out, "wb") as f:
+            f.write(now)
+        if "error" in got:
+            self.fail("%s: %s" % (name, got["error"]))
+        (cw, ch), (nw, nh) = got["sizes"]
+        what = ("is %dx%d, the page now shows %dx%d" % (cw, ch, nw, nh)
+                if got["differing"] is None else
+                "differs from what the page shows now in %d of %d pixels" %
+                (got["differing"], nw * nh))
+        self.fail("%s %s; the picture drawn now is %s; run scripts/screenshots, look at the "
+                  "new pictures and commit them" % (name, what, os.path.abspath(out)))
 
 
 class Pointer(BrowserCase):
@@ -133,12 +187,6 @@ class Pointer(BrowserCase):
                 self.hover(300, 240, kind)
                 self.assertGreater(self.count(310, 250, 500, 266, RED), 30)
 
-    def test_a_finger_on_the_bench_neither_scrolls_nor_selects(self):
-        style = self.driver.execute_script(
-            "const s = getComputedStyle(document.getElementById('bench'));"
-            "return [s.touchAction, s.userSelect];")
-        self.assertEqual(style, ["none", "none"])
-
     def test_hover_shows_the_cursor_and_the_hint(self):
         cursor = "return document.getElementById('bench').style.cursor"
         self.hover(300, 240)
@@ -149,6 +197,33 @@ class Pointer(BrowserCase):
         self.hover(250, 100)
         self.assertEqual(self.driver.execute_script(cursor), "default")
         self.assertEqual(self.count(260, 110, 500, 126, RED), 0)
+
+
+class PageStill(BrowserCase):
+    """Drags on the bench move the diagram, never the page under it."""
+
+    def test_a_finger_drag_does_not_scroll_the_page(self):
+        # A window smaller than the page, so that the page could scroll.
+        self.driver.set_window_size(480, 420)
+        self.open()
+        self.assertGreater(self.driver.execute_script(
+            "return document.documentElement.scrollHeight - innerHeight"), 50)
+        # Up and to the left on empty bench, as a swipe that scrolls a page.
+        self.gesture(TOUCH, [(150, 230), (150, 180), (120, 120), (100, 60)])
+        self.assertEqual(self.driver.execute_script("return [scrollX, scrollY]"), [0, 0])
+        # And on a handle: the lens follows the finger, the page stays.
+        self.gesture(TOUCH, [(300, 230), (300, 150), (330, 100)])
+        self.assertEqual(self.driver.execute_script("return [scrollX, scrollY]"), [0, 0])
+        self.assertGreater(self.count(330, 40, 331, 300, BROWN), 200)
+
+    def test_a_drag_across_the_page_selects_no_text(self):
+        self.open()
+        selected = "return String(getSelection())"
+        # From beside the menu bar's text into the bench, and back out.
+        self.gesture(MOUSE, [(-8, -20), (50, -15), (150, 100)])
+        self.assertEqual(self.driver.execute_script(selected), "")
+        self.gesture(MOUSE, [(150, 200), (150, 150), (-8, -30)])
+        self.assertEqual(self.driver.execute_script(selected), "")
 
 
 class Menu(BrowserCase):
@@ -202,15 +277,51 @@ class Menu(BrowserCase):
         self.driver.execute_script("document.getElementById('mnuTrama').click()")
         self.assertGreater(self.count(310, 250, 500, 266, RED), 30)
 
-    def test_roles_and_underlined_access_keys(self):
-        roles = self.driver.execute_script(
-            "return ['menubar', 'mnuOpcions', 'menuOpcions', 'mnuTrama', 'mnuFeixos', 'mnuRes',"
-            " 'mnuSortir'].map(i => document.getElementById(i).getAttribute('role'));")
-        self.assertEqual(roles, ["menubar", "menuitem", "menu", "menuitemcheckbox",
-                                 "menuitemcheckbox", "separator", "menuitem"])
-        underlined = self.driver.execute_script(
-            "return [...document.querySelectorAll('#menubar u')].map(u => u.textContent);")
-        self.assertEqual(underlined, ["O", "T", "F", "S"])
+    def menu_as_read_aloud(self):
+        """The menu's part of Chromium's accessibility tree, what a screen
+        reader announces: role, name and state, siblings in order."""
+        roles = {"menubar", "menu", "menuitem", "menuitemcheckbox", "separator"}
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        read = []
+        for n in nodes:
+            role = n.get("role", {}).get("value")
+            if n.get("ignored") or role not in roles:
+                continue
+            props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+            state = {k: props[k] for k in ("checked", "expanded", "keyshortcuts") if k in props}
+            read.append((role, n.get("name", {}).get("value", ""), state))
+        return read
+
+    def test_read_aloud(self):
+        self.assertEqual(self.menu_as_read_aloud(), [
+            ("menubar", "Menú", {}),
+            ("menuitem", "Opcions", {"expanded": False, "keyshortcuts": "Alt+O"}),
+        ])
+        self.driver.find_element("id", "mnuOpcions").click()
+        self.assertEqual(self.menu_as_read_aloud(), [
+            ("menubar", "Menú", {}),
+            ("menuitem", "Opcions", {"expanded": True, "keyshortcuts": "Alt+O"}),
+            ("menu", "Opcions", {}),
+            ("menuitemcheckbox", "Trama", {"checked": "false", "keyshortcuts": "T"}),
+            ("menuitemcheckbox", "Feixos de llum", {"checked": "true", "keyshortcuts": "F"}),
+            ("separator", "", {}),
+            ("menuitem", "Sortir", {"keyshortcuts": "S"}),
+        ])
+        self.driver.find_element("id", "mnuTrama").click()
+        self.driver.find_element("id", "mnuOpcions").click()
+        self.assertIn(("menuitemcheckbox", "Trama", {"checked": "true", "keyshortcuts": "T"}),
+                      self.menu_as_read_aloud())
+
+
+class MenuLetter(BrowserCase):
+    def test_a_press_on_the_underlined_letter_toggles_the_menu(self):
+        # The "O" of "Opcions" is an element of its own inside the button.
+        self.open()
+        letter = self.driver.find_element("css selector", "#mnuOpcions u")
+        shown = lambda: self.driver.find_element("id", "menuOpcions").is_displayed()
+        for want in (True, False, True):
+            letter.click()
+            self.assertEqual(shown(), want)
 
 
 class Ratio2(BrowserCase):
@@ -246,13 +357,8 @@ class Offline(BrowserCase):
         server = Server(SITE)
         try:
             self.open(server.url)
-            # The first visit fills the cache; wait for the worker to control the page.
-            self.driver.execute_async_script(
-                "const done = arguments[0];"
-                "navigator.serviceWorker.ready.then(() => {"
-                "  if (navigator.serviceWorker.controller) done();"
-                "  else navigator.serviceWorker.addEventListener('controllerchange', done);"
-                "});")
+            # The first visit fills the cache.
+            self.wait_controlled()
             # What Chromium checks before it offers to install the page as an app.
             errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
             self.assertEqual(errors.get("installabilityErrors"), [])
@@ -274,6 +380,113 @@ class Offline(BrowserCase):
         for name in ("/", "/optica.html", "/optica.wasm", "/optica.js", "/app.js",
                      "/manifest.webmanifest", "/icons/optica.svg"):
             self.assertIn(name, cached)
+
+
+# Appended to optica.js and app.js of a copy of the site: each notes, in the
+# page and in the origin's storage, that this file of this version ran.
+RAN = (';window.opticaRan = (window.opticaRan || "") + "%(file)s %(v)d;";'
+       'localStorage.setItem("ran", (localStorage.getItem("ran") || "") + "%(file)s %(v)d;");\n')
+
+
+class SlowCachingHandler(CachingHandler):
+    """A caching server that takes its time over optica.wasm, when asked to."""
+
+    wasm_delay = 0
+
+    def do_GET(self):
+        if self.path.endswith("/optica.wasm"):
+            time.sleep(type(self).wasm_delay)
+        super().do_GET()
+
+
+class Update(BrowserCase):
+    """A new build replaces the site on a server that lets the browser keep
+    each file for an hour: the first visit after it ends up running the new
+    files, and every later one runs them at once; but a page already in use
+    is left alone."""
+
+    serve = False
+
+    def make_version(self, folder, v):
+        shutil.copytree(SITE, folder, dirs_exist_ok=True)
+        for name in ("optica.js", "app.js"):
+            with open(os.path.join(folder, name), "a") as f:
+                f.write(RAN % {"file": name, "v": v})
+        # A new build's worker names a new cache.
+        sw = os.path.join(folder, "sw.js")
+        with open(sw) as f:
+            text = f.read()
+        renamed = re.sub(r'(const CACHE = "optica-[^"]*)"', r'\1-%d"' % v, text)
+        self.assertNotEqual(renamed, text, "sw.js names its cache")
+        with open(sw, "w") as f:
+            f.write(renamed)
+
+    def ran(self):
+        """What ran in the origin since the last call, one entry a file."""
+        return self.driver.execute_script(
+            "const r = localStorage.getItem('ran') || ''; localStorage.removeItem('ran');"
+            "return r.split(';').filter(Boolean);")
+
+    def running(self):
+        """What the page shown now ran, once it is ready; None while it loads."""
+        return self.driver.execute_script(
+            "return document.documentElement.dataset.ready === '1' ? window.opticaRan : null")
+
+    def test_a_new_build_replaces_the_old_one(self):
+        folder = os.path.join(self.tmp, "site")
+        self.make_version(folder, 1)
+        server = Server(folder, handler=SlowCachingHandler)
+        try:
+            self.open(server.url)
+            self.wait_controlled()
+            self.assertEqual(self.ran(), ["optica.js 1", "app.js 1"])
+
+            self.make_version(folder, 2)
+            # The visit after the update: the old files may start, but the new
+            # ones take over within seconds.
+            self.driver.get(server.url)
+            new = "optica.js 2;app.js 2;"
+            try:
+                WebDriverWait(self.driver, 20, ignored_exceptions=(WebDriverException,)).until(
+                    lambda d: self.running() == new)
+            except TimeoutException:
+                self.fail("the visit after the update runs %r, not %r" % (self.running(), new))
+            ran = self.ran()
+            self.assertEqual(ran[-2:], ["optica.js 2", "app.js 2"], ran)
+            self.assertIn(ran, (["optica.js 2", "app.js 2"],
+                                ["optica.js 1", "app.js 1", "optica.js 2", "app.js 2"]))
+
+            # The next visit runs the new files from the start, and only them.
+            self.driver.get(server.url)
+            self.wait_ready()
+            time.sleep(2)  # room for a reload that must not come
+            self.wait_ready()
+            self.assertEqual(self.ran(), ["optica.js 2", "app.js 2"])
+            self.assert_default_scene()
+
+            # Version 3 arrives while someone drags the lens: the page they
+            # use stays as it is, and the next visit opens version 3.
+            self.make_version(folder, 3)
+            SlowCachingHandler.wasm_delay = 3
+            self.driver.get(server.url)
+            self.wait_ready()
+            self.driver.execute_script(
+                "window.taken = false; navigator.serviceWorker.addEventListener("
+                "'controllerchange', () => { window.taken = true; });")
+            self.gesture(MOUSE, [(300, 250), (330, 250)])
+            # Until the new worker takes over, or the page is replaced.
+            WebDriverWait(self.driver, 20, ignored_exceptions=(WebDriverException,)).until(
+                lambda d: d.execute_script("return window.taken !== false"))
+            time.sleep(1)  # room for a reload that must not come
+            self.wait_ready()
+            self.assertEqual(self.running(), "optica.js 2;app.js 2;", "the page in use reloaded")
+            self.assertGreater(self.count(330, 40, 331, 300, BROWN), 200, "the lens, moved")
+            self.driver.get(server.url)
+            self.wait_ready()
+            self.assertEqual(self.running(), "optica.js 3;app.js 3;")
+        finally:
+            SlowCachingHandler.wasm_delay = 0
+            server.stop()
 
 
 class SingleFile(BrowserCase):

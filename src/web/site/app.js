@@ -143,14 +143,24 @@
     watchRatio();
   }
   // A resolution query fires when the ratio changes; some changes (emulated
-  // screens) come only with a resize.
+  // screens) come only with a resize, or a few frames after it with no event
+  // of their own, so a resize also looks again over the next frames.
   let query = null;
   function watchRatio() {
     if (query) query.removeEventListener("change", ratioChanged);
     query = matchMedia("(resolution: " + ratio + "dppx)");
     query.addEventListener("change", ratioChanged);
   }
-  window.addEventListener("resize", ratioChanged);
+  let framesToWatch = 0;
+  function watchFrames() {
+    ratioChanged();
+    if (--framesToWatch > 0) requestAnimationFrame(watchFrames);
+  }
+  window.addEventListener("resize", () => {
+    if (framesToWatch <= 0) requestAnimationFrame(watchFrames);
+    framesToWatch = 30;
+    ratioChanged();
+  });
 
   // ---- pointers ----
   // A hover sets the default shape, then the handle's; the page shows the last
@@ -277,8 +287,10 @@
       }
     }
   });
+  // A press anywhere else closes the menu; one on the button (its underlined
+  // letter included) leaves it to the button's click.
   document.addEventListener("pointerdown", (e) => {
-    if (menuOpen() && !menu.contains(e.target) && e.target !== menuButton) closeMenu(false);
+    if (menuOpen() && !menu.contains(e.target) && !menuButton.contains(e.target)) closeMenu(false);
   });
 
   // ---- the end ----
@@ -330,6 +342,20 @@
   // file, or the single file, has none.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http") &&
       document.querySelector('link[rel="manifest"]')) {
+    // A page that a worker served came from the old build's cache if a new
+    // worker takes over: that one has all the new files by then, so the page
+    // loads again, once, unless someone has started on it (the next visit
+    // opens the new build). A first visit has no worker yet and stays.
+    const fromCache = navigator.serviceWorker.controller !== null;
+    let used = false, reloading = false;
+    for (const type of ["pointerdown", "keydown"]) {
+      document.addEventListener(type, () => { used = true; }, { capture: true, once: true });
+    }
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      if (!fromCache || used || reloading) return;
+      reloading = true;
+      location.reload();
+    });
     navigator.serviceWorker.register("sw.js").catch(() => {});
   }
 })();
