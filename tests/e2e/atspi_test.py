@@ -39,13 +39,15 @@ class Window(unittest.TestCase):
         cls.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         cls.env.pop("WAYLAND_DISPLAY", None)
-        cls.optica = subprocess.Popen([OPTICA], env=cls.env)
-        cls.window = xdotool(cls.env, "search", "--sync", "--onlyvisible", "--name",
-                             "Lent convergent").split()[0]
+        # Listening before optica starts: it learns of the listener as it
+        # joins the bus, as it would of a screen reader already running.
         cls.events = []
         pyatspi.Registry.registerEventListener(
             lambda e: cls.events.append(e.source.name),
             "object:property-change:accessible-description")
+        cls.optica = subprocess.Popen([OPTICA], env=cls.env)
+        cls.window = xdotool(cls.env, "search", "--sync", "--onlyvisible", "--name",
+                             "Lent convergent").split()[0]
 
     @classmethod
     def tearDownClass(cls):
@@ -78,6 +80,15 @@ class Window(unittest.TestCase):
             self.pump(0.2)
         self.fail("no accessible named 'Banc òptic' in an application 'optica'")
 
+    def wait_for_events(self):
+        """The events that arrive within 10 seconds of the first one, and a
+        second longer, so that a second one would be seen."""
+        end = time.monotonic() + 10
+        while time.monotonic() < end and not self.events:
+            self.pump(0.1)
+        self.pump(1)
+        return self.events
+
     def wait_for_description(self, bench, part):
         end = time.monotonic() + 10
         while time.monotonic() < end and part not in bench.description:
@@ -94,7 +105,7 @@ class Window(unittest.TestCase):
         # on the screen as the accessibility bus gives it.
         box = bench.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.assertEqual((box.width, box.height), (563, 316))
-        self.pump(0.5)
+        self.pump(1)
         self.events.clear()
         x, y = box.x, box.y
         xdotool(self.env, "mousemove", "--sync", str(x + 100), str(y + 160), "mousedown", "1",
@@ -106,8 +117,7 @@ class Window(unittest.TestCase):
         after = self.wait_for_description(bench, "més enllà de 2F")
         self.assertIn("Objecte a 240 píxels a l'esquerra de la lent, més enllà de 2F", after)
         self.assertIn("Imatge real, invertida i més petita (augment −0,71)", after)
-        self.pump(0.5)
-        self.assertEqual(self.events, ["Banc òptic"], "one event, when the drag ended")
+        self.assertEqual(self.wait_for_events(), ["Banc òptic"], "one event, when the drag ended")
 
         # The grid by the menu's access keys: its words change too.
         self.events.clear()
@@ -117,8 +127,7 @@ class Window(unittest.TestCase):
         xdotool(self.env, "key", "t")
         toggled = self.wait_for_description(bench, "Trama activada")
         self.assertTrue(toggled.endswith("Trama activada; feixos de llum activats."), toggled)
-        self.pump(0.5)
-        self.assertEqual(self.events, ["Banc òptic"])
+        self.assertEqual(self.wait_for_events(), ["Banc òptic"], "one event, for the toggle")
 
 
 if __name__ == "__main__":
