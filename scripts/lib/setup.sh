@@ -19,13 +19,14 @@ LINT_PACKAGES=("clang-format-$LINT_LLVM" "clang-tidy-$LINT_LLVM")
 # clang with its sanitizer and libFuzzer run-times and the symbolizer that names
 # the functions in their reports (lsan.supp needs the names), the formatter and linter,
 # the package's build and its checkers, Xlib for the benchmarks' window timer,
-# and a headless Wayland compositor with Qt's Wayland plugin for the native
-# Wayland window.
+# a headless Wayland compositor with Qt's Wayland plugin for the native
+# Wayland window, and the accessibility bus with its Python client and a
+# session bus for reading the window as a screen reader does.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
                clang libclang-rt-dev llvm "${LINT_PACKAGES[@]}"
                "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream libx11-dev
-               weston qt6-wayland)
+               weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon)
 # Cross-building for arm64 on top of RUN_PACKAGES: the cross compiler, the
 # arm64 Qt (the host's supplies moc and the other tools), and dpkg-dev, which
 # names the host's library folder and reads the arm64 libraries' dependencies.
@@ -49,8 +50,9 @@ WINDOWS_TEST_PACKAGES=(wine wine64 googletest xvfb xauth xdotool x11-utils image
 # The WebAssembly build (scripts/web): Debian's emscripten (with node and the
 # acorn module its optimiser needs), and GoogleTest's sources for the tests
 # built with it. Its tests (scripts/test-web) add headless Chromium and its
-# driver, Firefox ESR (driven by npm's puppeteer-core, see npm_tools), and a
-# native compiler for the reference run of the same events.
+# driver, Firefox ESR (driven by npm's puppeteer-core, see npm_tools), the
+# accessibility checker axe-core (npm too), and a native compiler for the
+# reference run of the same events.
 WEB_PACKAGES=(emscripten nodejs node-acorn googletest cmake ninja-build)
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr fonts-dejavu-core g++)
 

@@ -1,10 +1,12 @@
 #include "shell/bench_view.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
+#include "bench/scene_description.h"
 #include "drawing/draw_bench.h"
 #include "interaction/pointer_input.h"
 #include "shell/pointer_kind_of.h"
@@ -31,11 +33,31 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
     // Every paint covers the whole widget, so Qt need not erase it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(QtWindowServices::WindowFont());
-    // What a screen reader says of the bench, which is drawn and has no text of its own.
+    // What a screen reader says of the bench, which is drawn and has no text of
+    // its own: its name, and the scene in words as its description.
     setAccessibleName(QStringLiteral("Banc òptic"));
-    setAccessibleDescription(
-        QStringLiteral("Diagrama de raigs d'una lent convergent. Amb el ratolí s'arrosseguen "
-                       "l'objecte, la seva punta, la lent, el focus i l'eix."));
+    // A checkable action flips its mark before it reports the toggle.
+    connect(&trama, &QAction::toggled, this, &BenchView::TellScene);
+    connect(&feixos, &QAction::toggled, this, &BenchView::TellScene);
+}
+
+bool BenchView::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::MouseButtonRelease) {
+        TellScene();
+    }
+    return handled;
+}
+
+void BenchView::TellScene()
+{
+    const QString text = QString::fromStdString(DescribeScene(
+        state_, {services_.IsChecked(MenuOption::Trama), services_.IsChecked(MenuOption::Feixos)}));
+    if (text != accessibleDescription()) {
+        // Qt tells the screen readers of the change (DescriptionChanged).
+        setAccessibleDescription(text);
+    }
 }
 
 QSize BenchView::sizeHint() const

@@ -10,7 +10,7 @@ class QAction;
 namespace optica {
 
 // The client area: every paint runs DrawBench, mouse events go to the pointer
-// handling.
+// handling; its accessible description is the scene in words.
 class BenchView final : public QWidget {
     Q_OBJECT
 public:
@@ -20,12 +20,18 @@ public:
     WindowServices& services() { return services_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Puts the scene in words into the accessible description, where screen
+    // readers read it and are told when it changes: when the window shows,
+    // when a drag ends and when a menu option flips, never on a move.
+    void TellScene();
+
     BenchState& state_;
     QtWindowServices services_;
 };

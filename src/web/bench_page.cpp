@@ -1,5 +1,6 @@
 #include "web/bench_page.h"
 
+#include "bench/scene_description.h"
 #include "drawing/draw_bench.h"
 #include "interaction/pointer_input.h"
 
@@ -42,6 +43,19 @@ void BenchPage::PointerUp()
     if (!ended_) {
         optica::PointerUp(state_, w_);
     }
+}
+
+void BenchPage::KeyStep(Handle h, float step)
+{
+    if (!ended_ && optica::KeyStep(state_, w_, h, step)) {
+        DrawBench(state_, w_);
+    }
+}
+
+std::string BenchPage::Description() const
+{
+    return DescribeScene(state_,
+                         {w_.IsChecked(MenuOption::Trama), w_.IsChecked(MenuOption::Feixos)});
 }
 
 void BenchPage::Toggle(MenuOption item)

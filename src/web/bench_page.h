@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "bench/bench_state.h"
 #include "drawing/window_services.h"
+#include "interaction/key_step.h"
 #include "interaction/pointer_kind.h"
 
 namespace optica {
@@ -19,6 +22,11 @@ public:
     void PointerDown(PointerKind kind, float x, float y);
     void PointerMove(PointerKind kind, float x, float y);
     void PointerUp();
+    // Moves a handle by a key: `step` pixels along its direction.
+    void KeyStep(Handle h, float step);
+    // What the scene shows, in words; the page asks for it when a drag, a key
+    // step or a toggle has ended, not on every move.
+    std::string Description() const;
     // Flips the item's check mark and redraws.
     void Toggle(MenuOption item);
     void Quit() { ended_ = true; }

@@ -2,8 +2,11 @@
 // calls the exported functions below for its events.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
+
 #include "web/bench_page.h"
 #include "web/canvas_window_services.h"
+#include "web/page_words.h"
 
 namespace {
 
@@ -39,6 +42,22 @@ EMSCRIPTEN_KEEPALIVE void optica_toggle(int item)
 EMSCRIPTEN_KEEPALIVE void optica_paint()
 {
     page.Paint();
+}
+
+// handle: 0 object, 1 its tip, 2 lens, 3 focal point, 4 axis; step in pixels
+// along x, or along y downward for the tip and the axis.
+EMSCRIPTEN_KEEPALIVE void optica_key_step(int handle, float step)
+{
+    if (handle >= 0 && handle < static_cast<int>(optica::HandleOrder.size())) {
+        page.KeyStep(optica::HandleOrder[static_cast<std::size_t>(handle)], step);
+    }
+}
+
+// Hands the page the scene in words and the handles' values (view.describe,
+// view.handle); the page asks when a drag, a key step or a toggle has ended.
+EMSCRIPTEN_KEEPALIVE void optica_tell()
+{
+    optica::TellPageInWords(page);
 }
 
 EMSCRIPTEN_KEEPALIVE void optica_quit()

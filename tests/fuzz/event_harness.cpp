@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/scene_description.h"
 #include "bench/thin_lens.h"
 #include "drawing/bench_layers.h"
 #include "drawing/draw_bench.h"
+#include "interaction/key_step.h"
 #include "interaction/pointer_handling.h"
 
 namespace optica::fuzz {
@@ -163,12 +165,15 @@ std::uint32_t ByteSource::Below(std::uint32_t bound)
 
 std::string Describe(const Event& e)
 {
-    static constexpr std::array<std::string_view, 6> kNames{
-        "down", "move", "up", "paint", "toggle-trama", "toggle-feixos"};
+    static constexpr std::array<std::string_view, 7> kNames{
+        "down", "move", "up", "paint", "toggle-trama", "toggle-feixos", "key"};
     std::ostringstream out;
     out << kNames[static_cast<std::size_t>(e.kind)];
     if (e.kind == EventKind::Down || e.kind == EventKind::Move) {
         out << ' ' << e.x << ',' << e.y;
+    }
+    if (e.kind == EventKind::Key) {
+        out << ' ' << e.handle << ' ' << e.step;
     }
     return out.str();
 }
@@ -247,14 +252,18 @@ Event EventHarness::NextEvent(ChoiceSource& src) const
     const std::uint32_t roll = src.Below(100);
     if (roll < 22) {
         e.kind = EventKind::Down;
-    } else if (roll < 84) {
+    } else if (roll < 82) {
         e.kind = EventKind::Move;
-    } else if (roll < 95) {
+    } else if (roll < 93) {
         e.kind = EventKind::Up;
-    } else if (roll < 97) {
+    } else if (roll < 95) {
         e.kind = EventKind::Paint;
-    } else {
+    } else if (roll < 97) {
         e.kind = src.OneIn(2) ? EventKind::ToggleTrama : EventKind::ToggleFeixos;
+    } else {
+        e.kind = EventKind::Key;
+        e.handle = static_cast<int>(src.Below(static_cast<std::uint32_t>(HandleOrder.size())));
+        e.step = static_cast<float>((src.OneIn(2) ? -1 : 1) * (src.OneIn(3) ? 10 : 1));
     }
     e.x = static_cast<float>(PickX(src, state_));
     e.y = static_cast<float>(PickY(src, state_));
@@ -316,6 +325,36 @@ void EventHarness::Apply(const Event& e)
         }
         break;
     case EventKind::Paint: Redraw(); break;
+    case EventKind::Key: {
+        const MousePointer shape = surface_.GetMousePointer();
+        const bool moved =
+            KeyStep(state_, surface_, HandleOrder[static_cast<std::size_t>(e.handle)], e.step);
+        if (surface_.Redraws() != 0) {
+            throw Violation(
+                "a key step drew by itself instead of leaving the redraw to its caller");
+        }
+        if (moved) {
+            Redraw();
+        }
+        if (surface_.GetMousePointer() != shape) {
+            throw Violation("a key step changed the pointer's shape");
+        }
+        if (!moved && (GeometryOf(state_) != before || state_.HintVisible != hintBefore ||
+                       Flags(state_) != flagsBefore)) {
+            throw Violation("a refused key step changed the bench, the hint or a flag");
+        }
+        if (wasDragging && moved) {
+            throw Violation("a key step moved a handle during a pointer drag");
+        }
+        const std::string said = DescribeScene(state_, {surface_.IsChecked(MenuOption::Trama),
+                                                        surface_.IsChecked(MenuOption::Feixos)});
+        if (!said.starts_with("Objecte a ")) {
+            throw Violation("the scene in words does not start with the object: " + said);
+        }
+        ++coverage_.keySteps;
+        coverage_.refusedKeySteps += std::uint64_t{!moved};
+        break;
+    }
     case EventKind::ToggleTrama:
     case EventKind::ToggleFeixos: {
         const MenuOption item =
@@ -364,6 +403,14 @@ void EventHarness::Apply(const Event& e)
             throw Violation("a drag step left the hint visible");
         }
         coverage_.acceptedSteps += std::uint64_t{wasDragging && after != before};
+        break;
+    case EventKind::Key:
+        if (ChangedFields(before, after) > 1) {
+            throw Violation("one key step changed more than one bench value");
+        }
+        if (!wasDragging && AnyFlag(state_)) {
+            throw Violation("a key step left a drag flag set");
+        }
         break;
     default:
         if (after != before) {

@@ -54,12 +54,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class EventKind { Down, Move, Up, Paint, ToggleTrama, ToggleFeixos };
+enum class EventKind { Down, Move, Up, Paint, ToggleTrama, ToggleFeixos, Key };
 
 struct Event {
     EventKind kind = EventKind::Move;
     float x = 0;
     float y = 0;
+    int handle = 0;  // Key: the index in HandleOrder
+    float step = 0;  // Key: pixels along the handle's direction
 };
 
 std::string Describe(const Event& e);
@@ -74,6 +76,8 @@ struct Coverage {
     std::uint64_t images = 0;
     std::uint64_t dottedConstructions = 0;
     std::uint64_t tipsAtInt16Limit = 0;
+    std::uint64_t keySteps = 0;
+    std::uint64_t refusedKeySteps = 0;
 };
 
 // Drives the real mouse handlers and DrawBench on a recording surface, the way
@@ -86,7 +90,7 @@ public:
     void Start(ChoiceSource& src);
 
     // A pointer event or a window event aimed near the handles, at the
-    // constraint limits, or far away.
+    // constraint limits, or far away; or an arrow key on a handle.
     Event NextEvent(ChoiceSource& src) const;
 
     // Applies one event and its redraw; throws Violation when a rule breaks.

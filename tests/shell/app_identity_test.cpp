@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <QAccessible>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,7 +7,6 @@
 #include <vector>
 
 #include "shell/app_identity.h"
-#include "shell/bench_view.h"
 #include "shell/form1.h"
 
 namespace optica {
@@ -49,17 +47,6 @@ TEST(AppIdentity, ApplicationNamesItselfToTheDesktop)
     // Window titles end with the display name, so the platform leaves them as they are.
     EXPECT_TRUE(Form1::Caption().endsWith(QGuiApplication::applicationDisplayName()));
     EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
-}
-
-TEST(AppIdentity, ScreenReadersHearTheBenchNamedAndDescribedInCatalan)
-{
-    Form1 form;
-    QAccessibleInterface* bench = QAccessible::queryAccessibleInterface(&form.benchView());
-    ASSERT_NE(bench, nullptr);
-    EXPECT_EQ(bench->text(QAccessible::Name), QString::fromUtf8("Banc òptic"));
-    EXPECT_TRUE(bench->text(QAccessible::Description)
-                    .startsWith(QString::fromUtf8("Diagrama de raigs d'una lent convergent.")))
-        << bench->text(QAccessible::Description).toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "recording_surface.h"
 #include "web/bench_page.h"
 
@@ -40,6 +42,33 @@ TEST(BenchPage, ToggleFlipsTheCheckMarkAndRedrawsOnce)
     EXPECT_FALSE(w.IsChecked(MenuOption::Feixos));
 }
 
+TEST(BenchPage, AKeyStepRedrawsOnlyWhenTheStepIsTaken)
+{
+    RecordingSurface w;
+    BenchPage page(w);
+    page.Load();
+    w.ClearCalls();
+    page.KeyStep(Handle::Lens, -10);
+    EXPECT_EQ(page.state().LensX, 290);
+    EXPECT_EQ(w.Redraws(), 1);
+    w.ClearCalls();
+    page.KeyStep(Handle::Focus, -100);  // onto the lens: refused
+    EXPECT_EQ(page.state().FocalLength, 100);
+    EXPECT_EQ(w.Redraws(), 0);
+}
+
+TEST(BenchPage, DescriptionFollowsTheSceneAndTheMenu)
+{
+    RecordingSurface w(/*trama=*/false, /*feixos=*/true);
+    BenchPage page(w);
+    page.Load();
+    EXPECT_NE(page.Description().find("just a 2F"), std::string::npos);
+    page.KeyStep(Handle::Object, 100);  // to x 200, the focal point
+    EXPECT_NE(page.Description().find("No hi ha imatge"), std::string::npos);
+    page.Toggle(MenuOption::Trama);
+    EXPECT_TRUE(page.Description().ends_with("Trama activada; feixos de llum activats."));
+}
+
 TEST(BenchPage, HandlesNothingAfterQuit)
 {
     RecordingSurface w;
@@ -51,6 +80,7 @@ TEST(BenchPage, HandlesNothingAfterQuit)
     page.PointerMove(PointerKind::Mouse, 350, 250);
     page.PointerUp();
     page.Toggle(MenuOption::Trama);
+    page.KeyStep(Handle::Lens, 1);
     page.Paint();
     page.Load();
     EXPECT_TRUE(w.calls().empty());

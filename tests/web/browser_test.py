@@ -1,5 +1,7 @@
 """The site in headless Chromium: the scene, the pointers, the menu, device
-pixel ratio 2, offline, the single file, "Sortir" and files that fail to load.
+pixel ratio 2, offline, the single file, "Sortir", files that fail to load,
+the keyboard and what a screen reader gets (the accessibility tree, the scene
+in words, the focus ring, axe-core).
 
     OPTICA_SITE=build/web/site /usr/bin/python3 tests/web/browser_test.py [Class]
 """
@@ -13,6 +15,7 @@ import time
 
 from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.support.ui import WebDriverWait
@@ -573,6 +576,303 @@ class BadFiles(BrowserCase):
             with open(os.path.join(folder, "optica.wasm"), "wb") as f:
                 f.write(b"not webassembly")
         self.assert_fails_visibly(spoil, "optica.wasm")
+
+
+HANDLES = ["Objecte", "Punta de l'objecte", "Lent", "Focus", "Eix òptic"]
+SHIFT_RIGHT = (Keys.SHIFT, Keys.ARROW_RIGHT)
+SHIFT_LEFT = (Keys.SHIFT, Keys.ARROW_LEFT)
+SHIFT_UP = (Keys.SHIFT, Keys.ARROW_UP)
+
+
+class KeyboardCase(BrowserCase):
+    def setUp(self):
+        self.open()
+
+    def press(self, *keys):
+        """Each key pressed and let go in turn; a tuple is a modifier held
+        over a key."""
+        chain = ActionChains(self.driver)
+        for k in keys:
+            if isinstance(k, tuple):
+                chain.key_down(k[0]).send_keys(k[1]).key_up(k[0])
+            else:
+                chain.send_keys(k)
+        chain.perform()
+
+    def focus_handle(self, i):
+        """From the menu button, Tab on to handle i."""
+        self.driver.execute_script("document.getElementById('mnuOpcions').focus()")
+        self.press(*[Keys.TAB] * (i + 1))
+        self.assertEqual(self.focused_label(), HANDLES[i])
+
+    def focused_label(self):
+        return self.driver.execute_script(
+            "return document.activeElement.getAttribute('aria-label')")
+
+    def value(self, i):
+        return self.driver.execute_script(
+            "return document.querySelectorAll('.handle')[arguments[0]]"
+            ".getAttribute('aria-valuetext')", i)
+
+    def canvas_url(self):
+        return self.driver.execute_script("return document.getElementById('bench').toDataURL()")
+
+    def said(self):
+        return self.driver.execute_script("return document.getElementById('scene').textContent")
+
+    def ax_nodes(self):
+        """Chromium's accessibility tree, as screen readers get it: the nodes
+        that are not ignored, with role, name, value text, description and
+        whether focused."""
+        self.driver.execute_cdp_cmd("Accessibility.enable", {})
+        nodes = []
+        for n in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+            if n.get("ignored"):
+                continue
+            props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+            nodes.append({"role": n["role"]["value"], "name": n.get("name", {}).get("value", ""),
+                          "value": n.get("value", {}).get("value"),
+                          "dom": n.get("backendDOMNodeId"),
+                          "description": n.get("description", {}).get("value", ""),
+                          "focused": bool(props.get("focused"))})
+        return nodes
+
+
+class Keyboard(KeyboardCase):
+    def test_tab_order_and_names_in_the_accessibility_tree(self):
+        # Chromium's tree carries the role, the name and the value as a number;
+        # the words that a screen reader says for the value are the element's
+        # aria-valuetext, which the tree does not hand out through DevTools.
+        wanted = [("menuitem", "Opcions", None, None)] + [
+            ("slider", name, number, text) for name, number, text in zip(
+                HANDLES, [100, 50, 300, 400, 175],
+                ["x 100", "alçada 50", "x 300", "x 400, distància focal 100", "y 175"])]
+        for role, name, number, text in wanted:
+            self.press(Keys.TAB)
+            focused = [n for n in self.ax_nodes() if n["focused"] and n["role"] != "RootWebArea"]
+            self.assertEqual(len(focused), 1, focused)
+            self.assertEqual((focused[0]["role"], focused[0]["name"], focused[0]["value"]),
+                             (role, name, number))
+            self.assertEqual(self.driver.execute_script(
+                "return document.activeElement.getAttribute('aria-valuetext')"), text)
+        # Then out of the bench: nothing of the page holds the focus.
+        self.press(Keys.TAB)
+        self.assertIn(self.driver.execute_script("return document.activeElement.tagName"),
+                      ("BODY", "HTML"))
+        # The menu's items stay out of the Tab order.
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#menuOpcions [tabindex]')]"
+            ".map(e => e.tabIndex)"), [-1, -1, -1])
+
+    # Each handle moved by keys, then the same amount by the mouse on a fresh
+    # page: the same bench, pixel for pixel, and the value from the program.
+    MOVES = [
+        (0, [Keys.ARROW_RIGHT] * 3 + [SHIFT_LEFT], "x 93", [(100, 160), (93, 160)],
+         [((93, 150), BLUE), ((100, 150), BACKGROUND)]),
+        (1, [Keys.ARROW_UP] * 2 + [SHIFT_UP], "alçada 62", [(100, 125), (100, 113)],
+         [((100, 115), BLUE), ((100, 112), BACKGROUND)]),
+        (2, [SHIFT_RIGHT] * 2, "x 320", [(300, 250), (320, 250)],
+         [((320, 60), BROWN), ((300, 60), BACKGROUND)]),
+        (3, [Keys.ARROW_LEFT], "x 399, distància focal 99", [(400, 175), (399, 175)],
+         [((399, 171), BLACK), ((400, 171), BACKGROUND)]),
+        (4, [Keys.ARROW_DOWN] * 5, "y 180", [(250, 175), (250, 180)],
+         [((20, 180), BLACK), ((20, 175), BACKGROUND)]),
+    ]
+
+    def test_each_handle_moved_by_keys_as_by_the_mouse(self):
+        for i, keys, value, path, probes in self.MOVES:
+            with self.subTest(handle=HANDLES[i]):
+                self.open()
+                self.focus_handle(i)
+                before = self.canvas_url()
+                # Arrows across the handle's direction do nothing.
+                self.press(*([Keys.ARROW_UP, Keys.ARROW_DOWN] if i in (0, 2, 3)
+                             else [Keys.ARROW_LEFT, Keys.ARROW_RIGHT]))
+                self.assertEqual(self.canvas_url(), before)
+                self.press(*keys)
+                self.assertEqual(self.value(i), value)
+                for (x, y), rgb in probes:
+                    self.assertEqual(self.pixel(x, y), rgb, "pixel %d,%d" % (x, y))
+                by_keys = self.canvas_url()
+                self.assertNotEqual(by_keys, before)
+                self.open()
+                self.gesture(MOUSE, path)
+                self.hover(550, 300)  # away from every handle: no hint, as after the keys
+                self.assertEqual(self.canvas_url(), by_keys)
+                self.assertEqual(self.value(i), value)
+
+    def test_a_refused_step_changes_nothing(self):
+        # The object to 2 pixels left of the lens: 100 + 190 + 8 = 298.
+        self.focus_handle(0)
+        self.press(*[SHIFT_RIGHT] * 19 + [Keys.ARROW_RIGHT] * 8)
+        self.assertEqual(self.value(0), "x 298")
+        said = self.said()
+        for i, key in ((0, Keys.ARROW_RIGHT), (2, Keys.ARROW_LEFT), (2, SHIFT_LEFT)):
+            with self.subTest(handle=HANDLES[i], key=repr(key)):
+                self.focus_handle(i)
+                before = (self.canvas_url(), self.value(0), self.value(2))
+                self.press(key)
+                self.assertEqual((self.canvas_url(), self.value(0), self.value(2)), before)
+                self.assertEqual(self.said(), said)
+        # The lens, inside the object's strip where no press reaches it, still
+        # moves away from it by keys.
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.value(2), "x 301")
+        self.assertEqual(self.pixel(301, 60), BROWN)
+        # The focal point onto the lens: 101 - 9 * 10 - 10 = 1, then refused.
+        self.focus_handle(3)
+        self.press(*[SHIFT_LEFT] * 9 + [Keys.ARROW_LEFT] * 9)
+        self.assertEqual(self.value(3), "x 302, distància focal 1")
+        before = self.canvas_url()
+        self.press(Keys.ARROW_LEFT, SHIFT_LEFT)
+        self.assertEqual(self.value(3), "x 302, distància focal 1")
+        self.assertEqual(self.canvas_url(), before)
+
+    def test_keys_do_not_fight_the_menu(self):
+        self.focus_handle(2)
+        # Alt+O opens the menu from a handle, and T toggles the grid.
+        self.press((Keys.ALT, "o"))
+        self.assertTrue(self.driver.find_element("id", "menuOpcions").is_displayed())
+        self.press("t")
+        self.assertEqual(self.pixel(25, 50), GREY)
+        # Escape leaves the bench for the menu button.
+        self.focus_handle(2)
+        self.press(Keys.ESCAPE)
+        self.assertEqual(self.driver.execute_script("return document.activeElement.id"),
+                         "mnuOpcions")
+        # An arrow there moves nothing on the bench.
+        before = self.canvas_url()
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.canvas_url(), before)
+        # "Sortir" ends the keys as well: no handle is reachable or listens.
+        self.focus_handle(2)
+        self.press((Keys.ALT, "o"), "s")
+        self.assertFalse(self.driver.find_element("id", "app").is_displayed())
+        self.assertEqual([n for n in self.ax_nodes() if n["role"] == "slider"], [])
+        self.driver.execute_script(
+            "document.querySelectorAll('.handle')[2].dispatchEvent("
+            "new KeyboardEvent('keydown', {key: 'ArrowRight', bubbles: true}))")
+        self.assertEqual(self.value(2), "x 300")
+
+
+class Words(KeyboardCase):
+    def description(self):
+        bench = [n for n in self.ax_nodes() if n["name"] == "Banc òptic"]
+        self.assertEqual(len(bench), 1)
+        return bench[0]["description"]
+
+    def test_the_scene_in_words_after_a_drag_a_key_step_and_a_toggle(self):
+        # At start the bench carries the description of the start-up scene.
+        self.assertIn("just a 2F", self.description())
+        self.assertIn("Imatge real, invertida i de la mateixa mida", self.description())
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('scene').getAttribute('aria-live')"), "polite")
+        # A drag: nothing is said while it moves, the new scene once it ends.
+        left, top = self.canvas_origin()
+        actions = ActionBuilder(self.driver, duration=0)
+        actions.pointer_action.move_to_location(left + 100, top + 160).pointer_down()
+        actions.pointer_action.move_to_location(left + 150, top + 160)
+        actions.pointer_action.move_to_location(left + 200, top + 160)
+        actions.perform()
+        self.assertIn("just a 2F", self.said())
+        actions = ActionBuilder(self.driver, duration=0)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+        self.assertIn("just al focus F", self.said())
+        self.assertIn("No hi ha imatge", self.said())
+        self.assertEqual(self.description(), self.said())
+        # A key step: the object one pixel nearer the lens, inside F.
+        self.focus_handle(0)
+        self.press(Keys.ARROW_RIGHT)
+        self.assertIn("entre el focus F i la lent", self.said())
+        self.assertIn("Imatge virtual, dreta i més gran (augment 100)", self.said())
+        self.assertEqual(self.description(), self.said())
+        # A toggle: the options are part of the scene.
+        self.press((Keys.ALT, "o"), "f")
+        WebDriverWait(self.driver, 5).until(
+            lambda d: "feixos de llum desactivats" in self.said())
+
+
+# Finds, in a screenshot of the page, the pixels of the focus ring's colour
+# inside a page rectangle; the screenshot is decoded by the page itself.
+RING_JS = """
+const [png, x0, y0, x1, y1, done] = arguments;
+const img = new Image();
+img.onload = () => {
+  const c = document.createElement('canvas');
+  c.width = img.width; c.height = img.height;
+  const g = c.getContext('2d');
+  g.drawImage(img, 0, 0);
+  const d = g.getImageData(x0, y0, x1 - x0, y1 - y0).data;
+  let n = 0;
+  for (let i = 0; i < d.length; i += 4)
+    if (d[i] === 0xc8 && d[i + 1] === 0x00 && d[i + 2] === 0x6e) n++;
+  done(n);
+};
+img.onerror = () => done(-1);
+img.src = 'data:image/png;base64,' + png;
+"""
+
+
+class FocusRing(KeyboardCase):
+    def ring_pixels(self, x0, y0, x1, y1):
+        """Ring-coloured screen pixels in a rectangle of bench coordinates."""
+        left, top = self.canvas_origin()
+        png = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+        return self.driver.execute_async_script(RING_JS, png, left + x0, top + y0,
+                                                left + x1, top + y1)
+
+    def test_visible_around_the_handle_and_not_in_the_canvas(self):
+        before = self.canvas_url()
+        self.assertEqual(self.ring_pixels(0, 0, 563, 316), 0)
+        self.focus_handle(2)
+        # The canvas keeps the bench's pixels alone.
+        self.assertEqual(self.canvas_url(), before)
+        # A ring around the lens, 24 pixels wide: both sides, top and bottom.
+        self.assertGreater(self.ring_pixels(285, 60, 291, 290), 3 * 200)
+        self.assertGreater(self.ring_pixels(309, 60, 315, 290), 3 * 200)
+        self.assertEqual(self.ring_pixels(0, 0, 250, 316), 0)
+        # The mouse's hint drawn under it does not hide it.
+        self.hover(300, 200)
+        self.assertGreater(self.count(310, 210, 500, 226, RED), 30)
+        self.assertGreater(self.ring_pixels(309, 60, 315, 290), 3 * 200)
+        # It follows the handle, and stays on the bench when the handle leaves it.
+        self.press(*[SHIFT_RIGHT] * 40)
+        self.assertEqual(self.value(2), "x 700")
+        self.assertGreater(self.ring_pixels(530, 60, 563, 290), 3 * 200)
+        # The menu opened by the mouse closes when a handle takes the focus,
+        # so it never covers the ring.
+        self.driver.find_element("id", "mnuOpcions").click()
+        self.assertTrue(self.driver.find_element("id", "menuOpcions").is_displayed())
+        self.press(Keys.TAB)
+        self.assertEqual(self.focused_label(), "Objecte")
+        self.assertFalse(self.driver.find_element("id", "menuOpcions").is_displayed())
+        self.assertGreater(self.ring_pixels(80, 110, 120, 185), 100)
+
+
+AXE = os.environ.get("OPTICA_AXE", "")
+
+
+class Axe(KeyboardCase):
+    def findings(self):
+        with open(AXE, encoding="utf-8") as f:
+            self.driver.execute_script(f.read())
+        return self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "axe.run(document).then(r => done([axe.version, r.violations.map(v =>"
+            "  [v.id, v.impact, v.nodes.map(n => n.target.join(' '))])]));")
+
+    def test_no_findings_of_any_impact(self):
+        self.assertTrue(os.path.isfile(AXE), "axe-core is installed by scripts/test-web: " + AXE)
+        states = [("at start", lambda: None),
+                  ("a handle focused", lambda: self.focus_handle(2)),
+                  ("the menu open", lambda: self.press((Keys.ALT, "o"))),
+                  ("after a drag", lambda: self.gesture(MOUSE, [(100, 160), (238, 160)]))]
+        for name, make in states:
+            with self.subTest(state=name):
+                make()
+                version, violations = self.findings()
+                self.assertEqual(violations, [], "axe-core %s" % version)
 
 
 # Compares the bench, in device pixels, with a picture of the desktop's client

@@ -1,8 +1,10 @@
 // optica_call_log SEED EVENTS [FILE]: a seeded stream of presses (mouse, pen
-// and finger), moves, releases, repaints and menu toggles through the page's
+// and finger), moves, releases, repaints, menu toggles and arrow keys on the
+// handles (with the scene's description after them) through the page's
 // event handling and the core, every window-service call written to FILE (or
 // the standard output). The stream depends only on the seed: the generator's
 // raw output is standard, and no library distribution is used.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +56,20 @@ void PickPosition(Choices& c, const optica::BenchState& s, float& x, float& y)
     }
 }
 
+// A few arrow presses on one handle, by 1 or 10 pixels either way, then the
+// scene in words, as the page asks for it when the keys are let go.
+void KeySteps(Choices& c, BenchPage& page, std::FILE* out, long i)
+{
+    const optica::Handle h = optica::HandleOrder[static_cast<std::size_t>(c.Below(5))];
+    for (std::int64_t n = c.Between(1, 4); n > 0; --n) {
+        const float step =
+            static_cast<float>((c.Below(2) == 0 ? -1 : 1) * (c.Below(3) == 0 ? 10 : 1));
+        std::fprintf(out, "# key %ld %d %g\n", i, static_cast<int>(h), static_cast<double>(step));
+        page.KeyStep(h, step);
+    }
+    std::fprintf(out, "# said %s\n", page.Description().c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -100,9 +116,11 @@ int main(int argc, char** argv)
         } else if (pick < 95) {
             std::fprintf(out, "# feixos %ld\n", i);
             page.Toggle(optica::MenuOption::Feixos);
-        } else if (pick < 99) {
+        } else if (pick < 97) {
             std::fprintf(out, "# paint %ld\n", i);
             page.Paint();
+        } else if (pick < 99) {
+            KeySteps(c, page, out, i);
         } else if (c.Below(20) == 0) {
             std::fprintf(out, "# load %ld\n", i);
             page.Load();

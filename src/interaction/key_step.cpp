@@ -1,0 +1,74 @@
+#include "interaction/key_step.h"
+
+#include "bench/thin_lens.h"
+#include "interaction/pointer_handling.h"
+
+namespace optica {
+
+namespace {
+
+bool Dragging(const BenchState& s)
+{
+    return s.DragHeight == 1 || s.DragObject == 1 || s.DragLens == 1 || s.DragFocus == 1 ||
+           s.DragAxis == 1;
+}
+
+// Where the handle stands now: the point a pointer would hold it at.
+void PlaceOf(const BenchState& s, Handle h, double& x, double& y)
+{
+    x = s.ObjectX;
+    y = s.AxisY;
+    switch (h) {
+    case Handle::Object: break;
+    case Handle::Tip: y = ObjectTipY(s); break;
+    case Handle::Lens: x = s.LensX; break;
+    case Handle::Focus: x = s.LensX + s.FocalLength; break;
+    case Handle::Axis: x = s.LensX; break;
+    }
+}
+
+}  // namespace
+
+HitZone ZoneOf(Handle h)
+{
+    switch (h) {
+    case Handle::Object: return HitZone::ObjectZone;
+    case Handle::Tip: return HitZone::TipZone;
+    case Handle::Lens: return HitZone::LensZone;
+    case Handle::Focus: return HitZone::FocusZone;
+    case Handle::Axis: return HitZone::AxisZone;
+    }
+    return HitZone::NoZone;
+}
+
+bool MovesVertically(Handle h)
+{
+    return h == Handle::Tip || h == Handle::Axis;
+}
+
+bool KeyStep(BenchState& s, WindowServices& w, Handle h, float step)
+{
+    if (Dragging(s)) {
+        return false;
+    }
+    double x = 0;
+    double y = 0;
+    PlaceOf(s, h, x, y);
+    (MovesVertically(h) ? y : x) += step;
+
+    const int hintVisible = s.HintVisible;
+    const MousePointer shape = w.GetMousePointer();
+    HandleOf(ZoneOf(h)).grab(s);
+    const bool moved = MouseMove(s, w, static_cast<float>(x), static_cast<float>(y));
+    MouseUp(s, w);
+    if (!moved) {
+        // Refused: the hint of a hover stays as the screen still shows it.
+        s.HintVisible = hintVisible;
+    }
+    if (w.GetMousePointer() != shape) {
+        w.SetMousePointer(shape);
+    }
+    return moved;
+}
+
+}  // namespace optica

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "bench/bench_state.h"
+#include "drawing/window_services.h"
+#include "interaction/hit_test.h"
+
+namespace optica {
+
+// The five handles in the order the keyboard visits them.
+enum class Handle { Object, Tip, Lens, Focus, Axis };
+inline constexpr std::array<Handle, 5> HandleOrder{Handle::Object, Handle::Tip, Handle::Lens,
+                                                   Handle::Focus, Handle::Axis};
+
+// The zone a press on the handle would find.
+HitZone ZoneOf(Handle h);
+// Whether the handle moves along y (the tip and the axis) rather than x.
+bool MovesVertically(Handle h);
+
+// Moves the handle by `step` pixels along its direction (x, or y downward),
+// through the same drag as a pointer's: the handle's drag flag, one MouseMove
+// at its present place plus the step, MouseUp. So every drag rule holds, and a
+// step that a rule refuses changes nothing; unlike a press, it reaches a handle
+// that another one covers. The hint goes as a drag's first move takes it; the
+// pointer's shape is left as it was. Nothing happens while a pointer drag is
+// under way. Returns true when the scene must be redrawn.
+[[nodiscard]] bool KeyStep(BenchState& s, WindowServices& w, Handle h, float step);
+
+}  // namespace optica

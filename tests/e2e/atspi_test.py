@@ -1,0 +1,136 @@
+"""What a screen reader reads of the real window: optica on a private Xvfb,
+read through AT-SPI (the accessibility bus of Orca on Linux), before and after
+a real drag with xdotool and a menu toggle by its access keys. The bench must
+carry the scene in words as its description and announce each change with an
+event.
+
+    dbus-run-session -- /usr/bin/python3 tests/e2e/atspi_test.py build/test/src/app/optica
+
+Run with Debian's Python (/usr/bin/python3), which has python3-pyatspi, inside
+a session bus of its own.
+"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+import pyatspi
+from gi.repository import GLib
+
+OPTICA = sys.argv.pop(1) if len(sys.argv) > 1 else ""
+
+
+def xdotool(env, *args):
+    return subprocess.run(["xdotool", *args], env=env, check=True, capture_output=True,
+                          text=True, timeout=30).stdout
+
+
+class Window(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        read, write = os.pipe()
+        cls.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                     "1024x768x24", "-nolisten", "tcp"], pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as f:
+            display = ":" + f.readline().strip()
+        cls.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        cls.env.pop("WAYLAND_DISPLAY", None)
+        # Listening before optica starts: it learns of the listener as it
+        # joins the bus, as it would of a screen reader already running.
+        cls.events = []
+        pyatspi.Registry.registerEventListener(
+            lambda e: cls.events.append(e.source.name),
+            "object:property-change:accessible-description")
+        cls.optica = subprocess.Popen([OPTICA], env=cls.env)
+        cls.window = xdotool(cls.env, "search", "--sync", "--onlyvisible", "--name",
+                             "Lent convergent").split()[0]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.optica.terminate()
+        cls.optica.wait(10)
+        cls.xvfb.terminate()
+        cls.xvfb.wait(10)
+
+    def pump(self, seconds):
+        """Lets AT-SPI's events arrive for a while."""
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.02)
+
+    def bench(self):
+        """The bench as the accessibility bus shows it, found by its name
+        inside optica's application, within 20 seconds."""
+        end = time.monotonic() + 20
+        while time.monotonic() < end:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is None or app.name != "optica":
+                    continue
+                found = pyatspi.findDescendant(app, lambda a: a.name == "Banc òptic")
+                if found is not None:
+                    return found
+            self.pump(0.2)
+        self.fail("no accessible named 'Banc òptic' in an application 'optica'")
+
+    def wait_for_events(self):
+        """The events that arrive within 10 seconds of the first one, and a
+        second longer, so that a second one would be seen."""
+        end = time.monotonic() + 10
+        while time.monotonic() < end and not self.events:
+            self.pump(0.1)
+        self.pump(1)
+        return self.events
+
+    def wait_for_description(self, bench, part):
+        end = time.monotonic() + 10
+        while time.monotonic() < end and part not in bench.description:
+            self.pump(0.1)
+        return bench.description
+
+    def test_the_scene_in_words_before_and_after_a_drag_and_a_toggle(self):
+        bench = self.bench()
+        before = self.wait_for_description(bench, "Objecte")
+        self.assertIn("Objecte a 200 píxels a l'esquerra de la lent, just a 2F", before)
+        self.assertIn("Imatge real, invertida i de la mateixa mida (augment −1)", before)
+
+        # A real drag of the object from x 100 to x 60, at the bench's place
+        # on the screen as the accessibility bus gives it.
+        box = bench.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.assertEqual((box.width, box.height), (563, 316))
+        self.pump(1)
+        self.events.clear()
+        x, y = box.x, box.y
+        xdotool(self.env, "mousemove", "--sync", str(x + 100), str(y + 160), "mousedown", "1",
+                "mousemove", "--sync", str(x + 80), str(y + 160),
+                "mousemove", "--sync", str(x + 60), str(y + 160))
+        self.pump(0.5)
+        self.assertEqual(bench.description, before, "the words wait for the drag's end")
+        xdotool(self.env, "mouseup", "1")
+        after = self.wait_for_description(bench, "més enllà de 2F")
+        self.assertIn("Objecte a 240 píxels a l'esquerra de la lent, més enllà de 2F", after)
+        self.assertIn("Imatge real, invertida i més petita (augment −0,71)", after)
+        self.assertEqual(self.wait_for_events(), ["Banc òptic"], "one event, when the drag ended")
+
+        # The grid by the menu's access keys: its words change too.
+        self.events.clear()
+        xdotool(self.env, "windowfocus", "--sync", self.window)
+        xdotool(self.env, "key", "alt+o")
+        time.sleep(0.5)
+        xdotool(self.env, "key", "t")
+        toggled = self.wait_for_description(bench, "Trama activada")
+        self.assertTrue(toggled.endswith("Trama activada; feixos de llum activats."), toggled)
+        self.assertEqual(self.wait_for_events(), ["Banc òptic"], "one event, for the toggle")
+
+
+if __name__ == "__main__":
+    if not OPTICA:
+        sys.exit("usage: atspi_test.py OPTICA_BINARY")
+    unittest.main(verbosity=2)
