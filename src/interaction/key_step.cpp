@@ -7,12 +7,6 @@ namespace optica {
 
 namespace {
 
-bool Dragging(const BenchState& s)
-{
-    return s.DragHeight == 1 || s.DragObject == 1 || s.DragLens == 1 || s.DragFocus == 1 ||
-           s.DragAxis == 1;
-}
-
 // Where the handle stands now: the point a pointer would hold it at.
 void PlaceOf(const BenchState& s, Handle h, double& x, double& y)
 {
