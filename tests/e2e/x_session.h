@@ -42,12 +42,15 @@ struct RunResult {
 class VirtualDisplay {
 public:
     ~VirtualDisplay();
-    // Empty on success, otherwise what went wrong.
+    // Empty once the display answers a client, otherwise what went wrong.
     std::string Start();
     QString name() const { return name_; }
     QProcessEnvironment Environment() const;
 
 private:
+    std::string StartServer();
+    void Stop();
+
     QProcess server_;
     QString name_;
 };
