@@ -6,9 +6,8 @@
 # (the first free one), with one screen of SCREEN (1024x768x24 by default),
 # and returns once a client can use it. Sets XVFB_PID and XVFB_DISPLAY (":N");
 # the server's output goes to DIR/xvfb.log. Stop it with stop_xvfb.
-# With -displayfd the server takes no lock file, and a number that another
-# server is still giving up can be left unreachable: a display that does not
-# answer is stopped and another started.
+# A display that does not answer a client (xdotool) is stopped and another
+# started, up to three times, so that a failure names the server's own words.
 start_xvfb() {
     local dir=$1 screen=${2:-1024x768x24} attempt deadline
     for attempt in 1 2 3; do

@@ -38,11 +38,6 @@ void AddAsanOption(QProcessEnvironment& env, const QString& option)
 
 VirtualDisplay::~VirtualDisplay()
 {
-    Stop();
-}
-
-void VirtualDisplay::Stop()
-{
     if (server_.state() != QProcess::NotRunning) {
         server_.terminate();
         if (!server_.waitForFinished(5'000)) {
@@ -54,33 +49,8 @@ void VirtualDisplay::Stop()
 
 std::string VirtualDisplay::Start()
 {
-    // With -displayfd the server takes no lock file, and its number can be one
-    // that another test's server is still giving up; the end of that server
-    // can then leave this one unreachable (seen with tests run in parallel:
-    // the display number came, and optica could not connect to it). So the
-    // display must answer a client before it is used, else another is started.
-    std::string failures;
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        std::string error = StartServer();
-        if (error.empty()) {
-            const RunResult probe = Run(Environment(), QStringLiteral("xdotool"),
-                                        {QStringLiteral("getdisplaygeometry")}, 10'000);
-            if (probe.finished && probe.exitCode == 0 && server_.state() == QProcess::Running) {
-                return {};
-            }
-            error = "display " + name_.toStdString() + " does not answer: " + Text(probe.err) +
-                    Text(server_.readAllStandardError());
-        }
-        failures += "Xvfb, attempt " + std::to_string(attempt) + ": " + error + '\n';
-        Stop();
-    }
-    return failures;
-}
-
-std::string VirtualDisplay::StartServer()
-{
-    // The server writes the number of the display it took to the given
-    // descriptor, here its standard output, once clients can connect.
+    // With -displayfd the server takes the first free display and writes its
+    // number to the given descriptor, here its standard output.
     server_.start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),

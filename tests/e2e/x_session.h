@@ -42,15 +42,12 @@ struct RunResult {
 class VirtualDisplay {
 public:
     ~VirtualDisplay();
-    // Empty once the display answers a client, otherwise what went wrong.
+    // Empty on success, otherwise what went wrong.
     std::string Start();
     QString name() const { return name_; }
     QProcessEnvironment Environment() const;
 
 private:
-    std::string StartServer();
-    void Stop();
-
     QProcess server_;
     QString name_;
 };
