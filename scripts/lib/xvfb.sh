@@ -6,13 +6,16 @@
 # (the first free one), with one screen of SCREEN (1024x768x24 by default),
 # and returns once a client can use it. Sets XVFB_PID and XVFB_DISPLAY (":N");
 # the server's output goes to DIR/xvfb.log. Stop it with stop_xvfb.
-# A display that does not answer a client (xdotool) is stopped and another
-# started, up to three times, so that a failure names the server's own words.
+# -noreset: by default the server resets when its last client leaves and
+# refuses a client connecting meanwhile, which a look for a window (a client
+# that comes and goes) can cause while the program is still starting. A
+# display that does not answer a client is stopped and another started, up to
+# three times.
 start_xvfb() {
     local dir=$1 screen=${2:-1024x768x24} attempt deadline
     for attempt in 1 2 3; do
         rm -f "$dir/xvfb.display"
-        Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/xvfb.display" \
+        Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp 3>"$dir/xvfb.display" \
             >"$dir/xvfb.log" 2>&1 &
         XVFB_PID=$!
         deadline=$((SECONDS + 20))
