@@ -51,14 +51,31 @@ root_unpack() {
     cp -L /etc/resolv.conf "$2/etc/resolv.conf"
 }
 
-# root_run DIR [--bind PATH]... -- COMMAND...: runs COMMAND as root inside the
-# root, with /proc, /sys, /dev and each PATH of this machine bound in. The
-# binds live in a mount namespace of their own and are undone on every way
-# out, so nothing stays mounted here.
+# root_command DIR [--bind PATH]... -- COMMAND...: sets ROOT_COMMAND to the
+# command that runs COMMAND as root inside the root, with /sys, /dev and each
+# PATH of this machine bound in and a /proc of its own. It runs in a mount
+# namespace and a PID namespace of its own: the binds never reach this
+# machine, and when that command (unshare) ends, however it ends, the kernel
+# ends every process in the root with it. It does not stop for TERM or INT
+# while COMMAND runs: end it with KILL.
+root_command() {
+    local dir=$1
+    shift
+    ROOT_COMMAND=(unshare --pid --fork --kill-child --mount --propagation private
+                  "$ROOT/scripts/lib/chroot-run" "$dir" "$@")
+}
+
+# root_run DIR [--bind PATH]... -- COMMAND...: runs that command and waits for
+# it. It waits in the background, so that this script's INT and TERM traps run
+# at once rather than when COMMAND ends; root_stop then ends it.
+ROOT_RUN_PID=
 root_run() {
     local dir=$1 status=0
-    shift
-    unshare --mount --propagation private "$ROOT/scripts/lib/chroot-run" "$dir" "$@" || status=$?
+    root_command "$@"
+    "${ROOT_COMMAND[@]}" &
+    ROOT_RUN_PID=$!
+    wait "$ROOT_RUN_PID" || status=$?
+    ROOT_RUN_PID=
     if grep -qF " $dir/" /proc/self/mountinfo; then
         echo "still mounted under $dir:" >&2
         grep -F " $dir/" /proc/self/mountinfo >&2
@@ -67,9 +84,50 @@ root_run() {
     return "$status"
 }
 
-# root_remove DIR: deletes a root, never crossing into a mount left inside it.
+# root_stop: ends a root_run in progress, every process in its root with it.
+root_stop() {
+    if [ -n "$ROOT_RUN_PID" ]; then
+        kill -KILL "$ROOT_RUN_PID" 2>/dev/null || true
+        wait "$ROOT_RUN_PID" 2>/dev/null || true
+        ROOT_RUN_PID=
+    fi
+}
+
+# root_processes DIR: the processes whose root is DIR, one id a line.
+root_processes() {
+    find /proc -mindepth 2 -maxdepth 2 -name root -lname "$1" 2>/dev/null | cut -d/ -f3
+    return 0
+}
+
+# root_traps: INT, TERM and HUP end the script at once, through its EXIT trap.
+root_traps() {
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+# root_session DIR [keep]: for a script that works in one root. However the
+# script ends (INT, TERM and HUP end it at once), a root_run in progress ends
+# with every process in the root, and the root is removed unless kept.
+root_session() {
+    ROOT_SESSION_DIR=$1
+    root_traps
+    if [ "${2:-}" = keep ]; then
+        trap root_stop EXIT
+    else
+        trap 'root_stop; root_remove "$ROOT_SESSION_DIR"' EXIT
+    fi
+}
+
+# root_remove DIR: deletes a root, never crossing into a mount left inside it,
+# once the last process in it has ended (the kernel ends them when their
+# namespace's first process ends, which takes a moment).
 root_remove() {
     [ -d "$1" ] || return 0
+    local deadline=$((SECONDS + 10))
+    while [ -n "$(root_processes "$1")" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.1
+    done
     if grep -qF " $1/" /proc/self/mountinfo; then
         echo "not removing $1: something is still mounted in it" >&2
         return 1

@@ -152,6 +152,26 @@ ensure_packages() {
     fi
 }
 
+# as_checkout_owner COMMAND...: runs COMMAND as the user who owns the
+# checkout, with that user's home, so that what it writes under build/ stays
+# theirs when a script runs as root (with sudo) and the next run without sudo
+# can write there too; runs it as is when the caller is that user or not root.
+as_checkout_owner() {
+    local uid gid home
+    uid=$(stat -c %u "$ROOT")
+    gid=$(stat -c %g "$ROOT")
+    if [ "$(id -u)" -ne 0 ] || [ "$uid" -eq 0 ]; then
+        "$@"
+        return
+    fi
+    home=$(getent passwd "$uid" | cut -d: -f6) || home=/
+    if getent passwd "$uid" >/dev/null; then
+        HOME=$home setpriv --reuid="$uid" --regid="$gid" --init-groups "$@"
+    else
+        HOME=$home setpriv --reuid="$uid" --regid="$gid" --clear-groups "$@"
+    fi
+}
+
 # build_tree PRESET [CMAKE_OPTION...] [-- TARGET...]: configures build/PRESET
 # through the configure preset of that name in CMakePresets.json, as
 # `cmake --preset` does for a contributor or an IDE, when the tree is new or its

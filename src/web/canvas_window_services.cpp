@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "drawing/straight_segment.h"
+#include "web/page_numbers.h"
 
 // The page's script hands its view object to the module as Module.view.
 // NOLINTBEGIN: the bodies are JavaScript.
@@ -27,11 +28,6 @@ namespace {
 int Packed(Rgb c)
 {
     return (c.r << 16) | (c.g << 8) | c.b;
-}
-
-int ItemIndex(MenuOption item)
-{
-    return item == MenuOption::Trama ? 0 : 1;
 }
 
 }  // namespace
@@ -69,17 +65,17 @@ void CanvasWindowServices::Print(std::string_view utf8Text)
 void CanvasWindowServices::SetMousePointer(MousePointer shape)
 {
     pointer_ = shape;
-    optica_js_cursor(static_cast<int>(shape));
+    optica_js_cursor(CursorNumber(shape));
 }
 
 bool CanvasWindowServices::IsChecked(MenuOption item) const
 {
-    return optica_js_is_checked(ItemIndex(item)) != 0;
+    return optica_js_is_checked(MenuItemNumber(item)) != 0;
 }
 
 void CanvasWindowServices::SetChecked(MenuOption item, bool checked)
 {
-    optica_js_set_checked(ItemIndex(item), checked ? 1 : 0);
+    optica_js_set_checked(MenuItemNumber(item), checked ? 1 : 0);
 }
 
 }  // namespace optica

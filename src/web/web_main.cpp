@@ -6,6 +6,7 @@
 
 #include "web/bench_page.h"
 #include "web/canvas_window_services.h"
+#include "web/page_numbers.h"
 #include "web/page_words.h"
 
 namespace {
@@ -33,10 +34,10 @@ EMSCRIPTEN_KEEPALIVE void optica_pointer_up()
     page.PointerUp();
 }
 
-// item: 0 "Trama", 1 "Feixos de llum".
+// item: optica::TramaItem or optica::FeixosItem.
 EMSCRIPTEN_KEEPALIVE void optica_toggle(int item)
 {
-    page.Toggle(item == 0 ? optica::MenuOption::Trama : optica::MenuOption::Feixos);
+    page.Toggle(optica::MenuOptionOf(item));
 }
 
 EMSCRIPTEN_KEEPALIVE void optica_paint()

@@ -50,11 +50,15 @@ VirtualDisplay::~VirtualDisplay()
 std::string VirtualDisplay::Start()
 {
     // With -displayfd the server takes the first free display and writes its
-    // number to the given descriptor, here its standard output.
+    // number to the given descriptor, here its standard output. -noreset: by
+    // default the server resets when its last client leaves, and a client
+    // connecting meanwhile is refused; xdotool's looks for the window, each a
+    // client that comes and goes, can be the last one while a slow optica
+    // (sanitized, on a busy machine) is still connecting.
     server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")});
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                   QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server_.waitForStarted(10'000)) {
         return "Xvfb did not start: " + server_.errorString().toStdString();
     }

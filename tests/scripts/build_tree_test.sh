@@ -8,11 +8,7 @@
 set -uo pipefail
 setup_sh=$1
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/check.sh"
 
 sandbox=$(mktemp -d)
 trap 'rm -rf "$sandbox"' EXIT
@@ -72,5 +68,4 @@ touch "$sandbox/broken"
 run -DSANDBOX_OPTION=again && fail "a failed reconfigure did not fail build_tree"
 [ -e "$stamp" ] && fail "a failed reconfigure kept the stamp"
 
-[ "$failures" -eq 0 ] && echo "all cases pass"
-[ "$failures" -eq 0 ]
+end_checks

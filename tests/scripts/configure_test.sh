@@ -10,11 +10,7 @@
 set -uo pipefail
 case_name=$1 source=$2
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/check.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -73,5 +69,4 @@ $(cat "$work/configure.log")"
     ;;
 esac
 
-[ "$failures" -eq 0 ] && echo "$case_name: all checks pass"
-[ "$failures" -eq 0 ]
+end_checks "$case_name: all checks"

@@ -10,11 +10,7 @@ setup_sh=$1
 source "$setup_sh"
 set +e
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/check.sh"
 
 host=$(dpkg --print-architecture)
 foreign=$(dpkg --print-foreign-architectures | head -n1)
@@ -103,5 +99,4 @@ output=$("${as_user[@]}" env PATH="$sandbox/bin:/usr/bin:/bin" bash -c \
     'source "$1/lib/setup.sh"; ensure_packages dpkg fonts-dejavu-core && echo ok' _ "$sandbox" 2>&1)
 [ "$output" = ok ] || fail "ensure_packages with nothing missing printed '$output'"
 
-[ "$failures" -eq 0 ] && echo "all cases pass"
-[ "$failures" -eq 0 ]
+end_checks

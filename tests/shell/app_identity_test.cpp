@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <algorithm>
-#include <vector>
 
 #include "shell/app_identity.h"
 #include "shell/form1.h"
@@ -12,23 +9,21 @@
 namespace optica {
 namespace {
 
-TEST(AppIdentity, OnlyTheWindowSizesOfTheIconAreCompiledInEachAtItsSize)
+// Window frames, task bars and task switchers ask for these sizes (16 to 48,
+// and 64 on scaled screens): each must be the icon's own rendering at that
+// size, drawn for it, not another size scaled.
+TEST(AppIdentity, WindowIconIsTheRenderingOfEachSizeAFrameShows)
 {
-    const std::vector<int> window{OPTICA_WINDOW_ICON_SIZES};
-    const QList<QSize> inIcon = AppIcon().availableSizes();
-    EXPECT_EQ(inIcon.size(), qsizetype(window.size()));
-    for (const int size : {OPTICA_ICON_SIZES}) {
+    const Form1 form;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
         SCOPED_TRACE(size);
-        const QString path = QStringLiteral(":/icons/optica-%1.png").arg(size);
-        if (std::find(window.begin(), window.end(), size) == window.end()) {
-            // Docks and menus take the large renderings from the installed theme.
-            EXPECT_FALSE(QFile::exists(path));
-            continue;
-        }
-        EXPECT_EQ(QImage(path).size(), QSize(size, size));
-        EXPECT_TRUE(inIcon.contains(QSize(size, size)));
+        const QImage rendering(QStringLiteral(OPTICA_ICONS_DIR "/optica-%1.png").arg(size));
+        ASSERT_EQ(rendering.size(), QSize(size, size));
+        // Premultiplied, as a pixmap holds it: a transparent pixel's colour is not seen.
+        const QImage shown = form.windowIcon().pixmap(size, size).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  rendering.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
-    EXPECT_EQ(window.back(), 64);
 }
 
 TEST(AppIdentity, WindowCarriesTheIconWithoutAnInstalledTheme)

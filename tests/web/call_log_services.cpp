@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "web/page_numbers.h"
+
 namespace optica::test {
 
 namespace {
@@ -18,11 +20,6 @@ unsigned Bits(float v)
 unsigned Packed(Rgb c)
 {
     return (unsigned{c.r} << 16) | (unsigned{c.g} << 8) | c.b;
-}
-
-int Index(MenuOption item)
-{
-    return item == MenuOption::Trama ? 0 : 1;
 }
 
 }  // namespace
@@ -71,26 +68,26 @@ void CallLogServices::Print(std::string_view utf8Text)
 void CallLogServices::SetMousePointer(MousePointer shape)
 {
     pointer_ = shape;
-    std::fprintf(out_, "pointer %d\n", static_cast<int>(shape));
+    std::fprintf(out_, "pointer %d\n", CursorNumber(shape));
 }
 
 MousePointer CallLogServices::GetMousePointer() const
 {
-    std::fprintf(out_, "pointer? %d\n", static_cast<int>(pointer_));
+    std::fprintf(out_, "pointer? %d\n", CursorNumber(pointer_));
     return pointer_;
 }
 
 bool CallLogServices::IsChecked(MenuOption item) const
 {
-    const bool on = checked_[Index(item)];
-    std::fprintf(out_, "checked? %d %d\n", Index(item), on ? 1 : 0);
+    const bool on = checked_[MenuItemNumber(item)];
+    std::fprintf(out_, "checked? %d %d\n", MenuItemNumber(item), on ? 1 : 0);
     return on;
 }
 
 void CallLogServices::SetChecked(MenuOption item, bool checked)
 {
-    checked_[Index(item)] = checked;
-    std::fprintf(out_, "check %d %d\n", Index(item), checked ? 1 : 0);
+    checked_[MenuItemNumber(item)] = checked;
+    std::fprintf(out_, "check %d %d\n", MenuItemNumber(item), checked ? 1 : 0);
 }
 
 }  // namespace optica::test

@@ -10,13 +10,13 @@
 #     the first without a question;
 #   - a silent uninstall (Uninstall.exe /S) leaves nothing behind: no file, no
 #     folder, no shortcut, no registry key;
-#   - a silent install that cannot remove an older version stops with an error
-#     rather than waiting for a click that no one can give.
+#   - a silent install that cannot remove an older version stops with exit
+#     code 2 rather than waiting for a click that no one can give.
 #
 #   tests/windows/installer_test.sh SETUP_EXE PROBE_EXE WORK_DIR
 source "$(dirname "$0")/lib.sh"
 
-[ $# -eq 3 ] || { sed -n '2,12p' "$0" >&2; exit 2; }
+[ $# -eq 3 ] || { sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 SETUP=$1 PROBE=$2
 start_session "$3"
 
@@ -96,8 +96,9 @@ wine reg add "$UNINSTALL_KEY" /v UninstallString /d '"C:\Program Files\optica\Un
 status=0
 timeout 120 wine "$SETUP" /S || status=$?
 wineserver -w
-[ "$status" -ne 0 ] && [ "$status" -ne 124 ] ||
-    fail "with the old version's uninstaller gone, the silent install ended with status $status (124: it waited)"
+# NSIS ends with 2 when its script aborts, as the installer's start does here.
+[ "$status" -eq 2 ] ||
+    fail "with the old version's uninstaller gone, the silent install ended with status $status, not 2 (124: it waited)"
 [ ! -e "$INSTALL_DIR/optica.exe" ] || fail "the install went on after the old version could not be removed"
 wine reg delete "$UNINSTALL_KEY" /f >/dev/null 2>&1
 echo "stale old version: the silent install stopped with status $status"

@@ -4,6 +4,7 @@
 # Source it; each test then calls start_session DIR once.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 TITLE="Òptica geomètrica - Lent convergent"
 CLIENT_WIDTH=563
@@ -24,17 +25,9 @@ start_session() {
     SESSION_DIR=$1
     rm -rf "$SESSION_DIR"
     mkdir -p "$SESSION_DIR"
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$SESSION_DIR/display" \
-        >"$SESSION_DIR/xvfb.log" 2>&1 &
-    XVFB_PID=$!
     trap stop_session EXIT
-    for _ in $(seq 100); do
-        [ -s "$SESSION_DIR/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$SESSION_DIR/display" ] || fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
-    DISPLAY=:$(head -1 "$SESSION_DIR/display")
-    export DISPLAY
+    start_xvfb "$SESSION_DIR" 1600x1000x24 || fail "Xvfb did not start"
+    export DISPLAY=$XVFB_DISPLAY
     export WINEPREFIX=$SESSION_DIR/prefix
     if [ -n "${WINE_TEMPLATE:-}" ]; then
         cp -a "$WINE_TEMPLATE" "$WINEPREFIX"
@@ -46,7 +39,7 @@ start_session() {
 stop_session() {
     local status=$?
     [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    stop_xvfb
     wait 2>/dev/null || true
     return "$status"
 }

@@ -16,7 +16,7 @@
 #   tests/windows/window_test.sh OPTICA_EXE PROBE_EXE REFERENCE_PNG WORK_DIR [SCALE]
 source "$(dirname "$0")/lib.sh"
 
-[ $# -eq 4 ] || [ $# -eq 5 ] || { sed -n '2,17p' "$0" >&2; exit 2; }
+[ $# -eq 4 ] || [ $# -eq 5 ] || { sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 OPTICA=$1 PROBE=$2 REFERENCE=$3 SCALE=${5:-1}
 start_session "$4"
 

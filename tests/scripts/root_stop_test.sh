@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# A clean-root run stopped with TERM, as CI or a developer stops one: the run
+# (scripts/lib/root.sh's root_session and root_run, as scripts/test-in-root
+# uses them) must end within seconds, leave no process in the root and nothing
+# mounted, and remove the root. The root here is a tiny one that borrows this
+# machine's /usr, and the work in it is two long sleeps, one in the
+# background. Needs root for the namespaces, binds and chroot: skipped
+# otherwise.
+# Usage: root_stop_test.sh PATH/TO/scripts/lib
+set -uo pipefail
+lib=$1
+source "$(dirname "$0")/check.sh"
+needs_root "making roots"
+
+work=$(mktemp -d)
+root=$work/root
+mkdir -p "$root/usr" "$root/tmp" "$root/etc"
+for dir in bin lib lib64 sbin; do
+    ln -s "usr/$dir" "$root/$dir"
+done
+cat >"$work/run" <<'SCRIPT'
+source "$1/setup.sh"
+source "$1/root.sh"
+root_session "$2"
+root_run "$2" --bind /usr -- /bin/sh -c 'sleep 600 & touch /tmp/started; sleep 601; wait'
+SCRIPT
+
+# processes: those whose root is the test's root, one id a line.
+processes() {
+    bash -c 'source "$1/setup.sh"; source "$1/root.sh"; root_processes "$2"' _ "$lib" "$root"
+}
+mounts() { grep -F "$root" /proc/*/mountinfo 2>/dev/null | cut -d' ' -f5 | sort -u; }
+
+bash "$work/run" "$lib" "$root" >"$work/output" 2>&1 &
+run=$!
+for _ in $(seq 200); do
+    [ -e "$root/tmp/started" ] && break
+    sleep 0.1
+done
+if [ ! -e "$root/tmp/started" ]; then
+    fail "the command in the root did not start: $(cat "$work/output")"
+else
+    [ "$(processes | wc -l)" -ge 2 ] || fail "the root's processes are not seen: $(processes)"
+    start=$SECONDS
+    kill -TERM "$run"
+    while kill -0 "$run" 2>/dev/null && [ $((SECONDS - start)) -lt 15 ]; do
+        sleep 0.1
+    done
+    if kill -0 "$run" 2>/dev/null; then
+        fail "the run still goes on 15 s after TERM"
+    else
+        echo "the run ended $((SECONDS - start)) s after TERM"
+    fi
+    left=$(processes)
+    [ -z "$left" ] || fail "processes left in the root: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
+    [ -z "$(mounts)" ] || fail "still mounted: $(mounts)"
+    [ ! -e "$root" ] || fail "the root is still there: $(ls -A "$root")"
+fi
+
+# Whatever failed, nothing of the test stays: its own processes, then the root.
+for pid in $(processes) "$run"; do
+    kill -KILL "$pid" 2>/dev/null
+done
+wait "$run" 2>/dev/null
+for _ in $(seq 50); do
+    [ -z "$(mounts)" ] && break
+    sleep 0.1
+done
+[ -n "$(mounts)" ] || rm -rf --one-file-system "$work"
+
+end_checks
