@@ -7,25 +7,15 @@
 
 #include <cmath>
 
-#include "paint_counter.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
+#include "shown_bench.h"
 
 namespace optica {
 namespace {
 
-using test::PaintCounter;
-
-class BenchViewMouse : public ::testing::Test {
+class BenchViewMouse : public test::ShownBench {
 protected:
-    void SetUp() override
-    {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QCoreApplication::processEvents();
-        paints.count = 0;
-    }
-
     // Sends one mouse event straight to the bench view, as the window system
     // would, then lets any posted work run so late paints are counted too.
     // Returns the number of paints the event caused.
@@ -54,10 +44,6 @@ protected:
     }
 
     Qt::CursorShape Cursor() { return form.benchView().cursor().shape(); }
-    const BenchState& bench() { return form.bench(); }
-
-    Form1 form;
-    PaintCounter paints{form.benchView()};
 };
 
 TEST_F(BenchViewMouse, RightButtonWithShiftDragsTheLensAndItsFocalPoints)

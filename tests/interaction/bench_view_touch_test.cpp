@@ -9,15 +9,13 @@
 #include <QTest>
 #include <memory>
 
-#include "paint_counter.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
 #include "shell/pointer_kind_of.h"
+#include "shown_bench.h"
 
 namespace optica {
 namespace {
-
-using test::PaintCounter;
 
 QPointingDevice* TouchScreen()
 {
@@ -26,16 +24,8 @@ QPointingDevice* TouchScreen()
     return device;
 }
 
-class BenchViewTouch : public ::testing::Test {
+class BenchViewTouch : public test::ShownBench {
 protected:
-    void SetUp() override
-    {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QCoreApplication::processEvents();
-        paints.count = 0;
-    }
-
     QTest::QTouchEventWidgetSequence Touch()
     {
         return QTest::touchEvent(&form.benchView(), TouchScreen());
@@ -51,11 +41,6 @@ protected:
         QApplication::sendEvent(&view, &e);
         QCoreApplication::processEvents();
     }
-
-    const BenchState& bench() { return form.bench(); }
-
-    Form1 form;
-    PaintCounter paints{form.benchView()};
 };
 
 TEST_F(BenchViewTouch, AFingerGrabsFifteenPixelsFromTheLensAndAMouseDoesNot)
