@@ -31,7 +31,9 @@ class Window(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         read, write = os.pipe()
-        cls.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+        # -noreset: the server must not reset when its last client leaves,
+        # which a short-lived xdotool can be while optica still connects.
+        cls.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0",
                                      "1024x768x24", "-nolisten", "tcp"], pass_fds=(write,))
         os.close(write)
         with os.fdopen(read) as f:
@@ -65,20 +67,26 @@ class Window(unittest.TestCase):
                 context.iteration(False)
             time.sleep(0.02)
 
-    def bench(self):
-        """The bench as the accessibility bus shows it, found by its name
-        inside optica's application, within 20 seconds."""
-        end = time.monotonic() + 20
+    def find(self, what, wanted, seconds=20, must=True):
+        """The first accessible of optica's application for which `wanted`
+        holds, within `seconds`; when there is none, a failure, or None."""
+        end = time.monotonic() + seconds
         while time.monotonic() < end:
             desktop = pyatspi.Registry.getDesktop(0)
             for app in desktop:
                 if app is None or app.name != "optica":
                     continue
-                found = pyatspi.findDescendant(app, lambda a: a.name == "Banc òptic")
+                found = pyatspi.findDescendant(app, wanted)
                 if found is not None:
                     return found
             self.pump(0.2)
-        self.fail("no accessible named 'Banc òptic' in an application 'optica'")
+        if must:
+            self.fail("no %s in an application 'optica'" % what)
+        return None
+
+    def bench(self):
+        """The bench as the accessibility bus shows it, found by its name."""
+        return self.find("accessible named 'Banc òptic'", lambda a: a.name == "Banc òptic")
 
     def wait_for_events(self):
         """The events that arrive within 10 seconds of the first one, and a
@@ -121,9 +129,16 @@ class Window(unittest.TestCase):
 
         # The grid by the menu's access keys: its words change too.
         self.events.clear()
-        xdotool(self.env, "windowfocus", "--sync", self.window)
-        xdotool(self.env, "key", "alt+o")
-        time.sleep(0.5)
+        # Without a window manager the window may miss the first key while it
+        # takes the focus: Alt+O again until the menu shows its items.
+        for attempt in range(5):
+            xdotool(self.env, "windowfocus", "--sync", self.window)
+            xdotool(self.env, "key", "alt+o")
+            if self.find("menu item 'Trama' on screen",
+                         lambda a: a.name.replace("&", "") == "Trama"
+                         and a.getState().contains(pyatspi.STATE_SHOWING),
+                         seconds=4, must=attempt == 4):
+                break
         xdotool(self.env, "key", "t")
         toggled = self.wait_for_description(bench, "Trama activada")
         self.assertTrue(toggled.endswith("Trama activada; feixos de llum activats."), toggled)
