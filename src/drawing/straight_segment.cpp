@@ -23,13 +23,13 @@ struct Span {
 };
 
 // Device pixels covered on one axis by a segment from lo to hi (lo <= hi).
-Span SpanOf(double lo, double hi, bool point, double ratio)
+Span SpanOf(double lo, double hi, double ratio)
 {
     lo = Clamped(lo);
     hi = Clamped(hi);
     if (ratio == 1.0) {
-        const double first = point ? std::floor(lo + 0.5) : std::floor(lo);
-        const double last = point ? first : std::floor(hi);
+        const double first = std::floor(lo);
+        const double last = std::floor(hi);
         return {static_cast<int>(first), static_cast<int>(last - first) + 1};
     }
     const auto first = static_cast<int>(std::floor(ratio * lo - 0.5)) + 1;
@@ -46,13 +46,13 @@ std::optional<DevicePixels> StraightSegmentPixels(float x1, float y1, float x2, 
         (x1 != x2 && y1 != y2)) {
         return std::nullopt;
     }
-    const bool point = x1 == x2 && y1 == y2;
-    if (point && ratio != 1.0) {
-        // Qt draws a point of a wide pen by rules of its own; left to each shell.
+    if (x1 == x2 && y1 == y2 && (x1 != std::floor(x1) || y1 != std::floor(y1))) {
+        // Qt sets the pixels of a point between pixels by rules of its own,
+        // which differ between its releases: left to each shell.
         return std::nullopt;
     }
-    const Span across = SpanOf(std::min(x1, x2), std::max(x1, x2), point, ratio);
-    const Span down = SpanOf(std::min(y1, y2), std::max(y1, y2), point, ratio);
+    const Span across = SpanOf(std::min(x1, x2), std::max(x1, x2), ratio);
+    const Span down = SpanOf(std::min(y1, y2), std::max(y1, y2), ratio);
     return DevicePixels{across.first, down.first, across.count, down.count};
 }
 

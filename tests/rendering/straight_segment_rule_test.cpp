@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <cmath>
 #include <random>
 
 #include "drawing/straight_segment.h"
@@ -82,9 +83,10 @@ TEST(StraightSegmentRule, SetsThePixelsThatQtsRasterEngineSets)
             const auto rule = StraightSegmentPixels(
                 static_cast<float>(from.x()), static_cast<float>(from.y()),
                 static_cast<float>(to.x()), static_cast<float>(to.y()), ratio);
-            if (from == to && ratio != 1.0) {
-                // A point of the wide pen follows rules of Qt's own.
-                EXPECT_FALSE(rule.has_value());
+            if (from == to) {
+                // A point between pixels follows rules of Qt's own, which
+                // changed between its releases; the rule leaves it alone.
+                EXPECT_EQ(rule.has_value(), at == std::floor(at) && a == std::floor(a));
                 continue;
             }
             bool solid = false;

@@ -11,6 +11,12 @@ set -uo pipefail
 lib=$1
 source "$(dirname "$0")/check.sh"
 needs_root "making roots"
+# Inside a clean root (scripts/test-in-root runs this suite in one) the kernel
+# makes no mount namespace of a chroot's: nothing to test there.
+if ! unshare --pid --fork --kill-child --mount --propagation private true 2>/dev/null; then
+    echo "SKIP: no PID and mount namespaces here"
+    exit 77
+fi
 
 work=$(mktemp -d)
 root=$work/root
