@@ -17,7 +17,13 @@ QT_WINDOWS_OPTIONS=(
     -DQT_BUILD_BENCHMARKS=OFF
     # Debian's source leaves out wintab.h, the tablet header.
     -DFEATURE_tabletevent=OFF
-    # Modules optica does not use.
+    # Modules optica does not use. The cross build already leaves out Qt's
+    # tools (the host's serve); OpenGL off also leaves out the OpenGL and
+    # OpenGLWidgets modules, which optica never links, and Direct2D 1.1 off
+    # the Direct2D platform plugin, which compiles the Windows one's sources
+    # again: 869 compilations become 747.
+    -DINPUT_opengl=no
+    -DFEATURE_direct2d1_1=OFF
     -DFEATURE_network=OFF
     -DFEATURE_sql=OFF
     -DFEATURE_dbus=OFF
@@ -47,9 +53,9 @@ QT_WINDOWS_OPTIONS=(
     -DFEATURE_zstd=OFF
     # Widgets and dialogs optica never shows; each one off is less to build.
     # Some stay although unused, because Qt 6.4.2 does not build without them:
-    # filesystemmodel (OpenGLWidgets' precompiled header includes it), treeview,
-    # tableview and inputdialog (the Windows Vista style uses them without a
-    # guard).
+    # filesystemmodel (OpenGLWidgets' precompiled header included it when
+    # OpenGL was on; left on, untried without it), treeview, tableview and
+    # inputdialog (the Windows Vista style uses them without a guard).
     -DFEATURE_graphicsview=OFF
     -DFEATURE_mdiarea=OFF
     -DFEATURE_calendarwidget=OFF
