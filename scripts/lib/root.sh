@@ -20,27 +20,49 @@ require_root() {
     fi
 }
 
-# root_tarball SUITE: prints the base tarball of that Debian release (bookworm,
-# trixie, ...), making it first when it is missing or stale. The root is
-# mmdebstrap's minbase, apt included, with the release's usual sources: what a
-# minimal install has before anything is added.
+# root_tarball SUITE: sets ROOT_TARBALL to the base tarball of that Debian
+# release (bookworm, trixie, ...), making it first when it is missing or stale.
+# The root is mmdebstrap's minbase, apt included, with the release's usual
+# sources: what a minimal install has before anything is added. Making it takes
+# minutes; it runs as root_run does, so root_stop ends it at once, and in a
+# folder of its own that goes however it ends.
+ROOT_TARBALL=
+ROOT_MAKING=
 root_tarball() {
-    local suite=$1 tarball="$ROOTS_CACHE/$1.tar"
+    local suite=$1 tarball="$ROOTS_CACHE/$1.tar" status=0
+    ROOT_TARBALL=$tarball
     if [ -f "$tarball" ] && [ -z "$(find "$tarball" -mtime "+$ROOTS_MAX_AGE_DAYS")" ]; then
-        echo "$tarball"
         return 0
     fi
     mkdir -p "$ROOTS_CACHE"
+    ROOT_MAKING=$(mktemp -d "$ROOTS_CACHE/.making-$suite.XXXXXX")
     echo "== making the $suite base root ($tarball)" >&2
-    # mmdebstrap picks the output's format by its ending, hence .new.tar; in
-    # a mount namespace of its own, so that its binds die with it.
-    unshare --mount --propagation private \
-        mmdebstrap --quiet --variant=minbase "$suite" "$ROOTS_CACHE/$suite.new.tar" \
+    # mmdebstrap builds the root in TMPDIR and picks the output's format by
+    # its ending; its binds die with the mount namespace.
+    TMPDIR=$ROOT_MAKING unshare --pid --fork --kill-child --mount --propagation private \
+        mmdebstrap --quiet --variant=minbase "$suite" "$ROOT_MAKING/$suite.tar" \
         "deb $DEBIAN_MIRROR $suite main" \
         "deb $DEBIAN_MIRROR $suite-updates main" \
-        "deb $DEBIAN_SECURITY_MIRROR $suite-security main" >&2 || return 1
-    mv "$ROOTS_CACHE/$suite.new.tar" "$tarball"
-    echo "$tarball"
+        "deb $DEBIAN_SECURITY_MIRROR $suite-security main" >&2 &
+    ROOT_RUN_PID=$!
+    wait "$ROOT_RUN_PID" || status=$?
+    ROOT_RUN_PID=
+    if [ "$status" -eq 0 ]; then
+        mv "$ROOT_MAKING/$suite.tar" "$tarball"
+    fi
+    root_making_remove
+    return "$status"
+}
+
+# root_making_remove: deletes the folder of a base root being made, once its
+# processes are gone.
+root_making_remove() {
+    [ -n "$ROOT_MAKING" ] || return 0
+    local deadline=$((SECONDS + 10))
+    until rm -rf --one-file-system "$ROOT_MAKING" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; do
+        sleep 0.1
+    done
+    ROOT_MAKING=
 }
 
 # root_unpack TARBALL DIR: a root made from the tarball in DIR (which must be
@@ -84,13 +106,15 @@ root_run() {
     return "$status"
 }
 
-# root_stop: ends a root_run in progress, every process in its root with it.
+# root_stop: ends a root_run or a root_tarball in progress, every process in
+# its namespace with it.
 root_stop() {
     if [ -n "$ROOT_RUN_PID" ]; then
         kill -KILL "$ROOT_RUN_PID" 2>/dev/null || true
         wait "$ROOT_RUN_PID" 2>/dev/null || true
         ROOT_RUN_PID=
     fi
+    root_making_remove
 }
 
 # root_processes DIR: the processes whose root is DIR, one id a line.

@@ -4,8 +4,8 @@
 # uses them) must end within seconds, leave no process in the root and nothing
 # mounted, and remove the root. The root here is a tiny one that borrows this
 # machine's /usr, and the work in it is two long sleeps, one in the
-# background. Needs root for the namespaces, binds and chroot: skipped
-# otherwise.
+# background. Then the same for a stop while the base root is made. Needs root
+# for the namespaces, binds and chroot: skipped otherwise.
 # Usage: root_stop_test.sh PATH/TO/scripts/lib
 set -uo pipefail
 lib=$1
@@ -73,5 +73,52 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$(mounts)" ] || rm -rf --one-file-system "$work"
+
+# The same while a base root is made, which takes minutes on a fresh machine.
+# The mmdebstrap here is a stand-in that starts two long sleeps, as the real
+# one starts apt and dpkg, in the folder it is given.
+cache=$(mktemp -d)
+mkdir "$cache/bin"
+cat >"$cache/bin/mmdebstrap" <<'FAKE'
+#!/bin/sh
+sleep 6001 &
+touch "$TMPDIR/started"
+sleep 6002
+FAKE
+chmod +x "$cache/bin/mmdebstrap"
+making() { pgrep -f 'sleep 600[12]'; }
+PATH=$cache/bin:$PATH OPTICA_ROOTS_CACHE=$cache/roots bash -c '
+    source "$1/setup.sh"; source "$1/root.sh"
+    root_traps; trap root_stop EXIT
+    root_tarball trixie' _ "$lib" >"$cache/output" 2>&1 &
+run=$!
+for _ in $(seq 200); do
+    compgen -G "$cache/roots/.making-trixie.*/started" >/dev/null && break
+    sleep 0.1
+done
+if ! compgen -G "$cache/roots/.making-trixie.*/started" >/dev/null; then
+    fail "the base root's making did not start: $(cat "$cache/output")"
+else
+    start=$SECONDS
+    kill -TERM "$run"
+    while kill -0 "$run" 2>/dev/null && [ $((SECONDS - start)) -lt 15 ]; do
+        sleep 0.1
+    done
+    if kill -0 "$run" 2>/dev/null; then
+        fail "the making of the base root still goes on 15 s after TERM"
+    else
+        echo "the making of the base root ended $((SECONDS - start)) s after TERM"
+    fi
+    for _ in $(seq 50); do
+        [ -z "$(making)" ] && break
+        sleep 0.1
+    done
+    [ -z "$(making)" ] || fail "the making's processes are left: $(making)"
+    [ -z "$(ls -A "$cache/roots")" ] || fail "the making left: $(ls -A "$cache/roots")"
+fi
+pkill -KILL -f 'sleep 600[12]'
+kill -KILL "$run" 2>/dev/null
+wait "$run" 2>/dev/null
+rm -rf "$cache"
 
 end_checks
