@@ -37,6 +37,20 @@ processes() {
 }
 mounts() { grep -F "$root" /proc/*/mountinfo 2>/dev/null | cut -d' ' -f5 | sort -u; }
 
+# stop_within_seconds WHAT: sends TERM to $run, which must end within 15 s.
+stop_within_seconds() {
+    local start=$SECONDS
+    kill -TERM "$run"
+    while kill -0 "$run" 2>/dev/null && [ $((SECONDS - start)) -lt 15 ]; do
+        sleep 0.1
+    done
+    if kill -0 "$run" 2>/dev/null; then
+        fail "$1 still goes on 15 s after TERM"
+    else
+        echo "$1 ended $((SECONDS - start)) s after TERM"
+    fi
+}
+
 bash "$work/run" "$lib" "$root" >"$work/output" 2>&1 &
 run=$!
 for _ in $(seq 200); do
@@ -47,16 +61,7 @@ if [ ! -e "$root/tmp/started" ]; then
     fail "the command in the root did not start: $(cat "$work/output")"
 else
     [ "$(processes | wc -l)" -ge 2 ] || fail "the root's processes are not seen: $(processes)"
-    start=$SECONDS
-    kill -TERM "$run"
-    while kill -0 "$run" 2>/dev/null && [ $((SECONDS - start)) -lt 15 ]; do
-        sleep 0.1
-    done
-    if kill -0 "$run" 2>/dev/null; then
-        fail "the run still goes on 15 s after TERM"
-    else
-        echo "the run ended $((SECONDS - start)) s after TERM"
-    fi
+    stop_within_seconds "the run"
     left=$(processes)
     [ -z "$left" ] || fail "processes left in the root: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
     [ -z "$(mounts)" ] || fail "still mounted: $(mounts)"
@@ -99,16 +104,7 @@ done
 if ! compgen -G "$cache/roots/.making-trixie.*/started" >/dev/null; then
     fail "the base root's making did not start: $(cat "$cache/output")"
 else
-    start=$SECONDS
-    kill -TERM "$run"
-    while kill -0 "$run" 2>/dev/null && [ $((SECONDS - start)) -lt 15 ]; do
-        sleep 0.1
-    done
-    if kill -0 "$run" 2>/dev/null; then
-        fail "the making of the base root still goes on 15 s after TERM"
-    else
-        echo "the making of the base root ended $((SECONDS - start)) s after TERM"
-    fi
+    stop_within_seconds "the making of the base root"
     for _ in $(seq 50); do
         [ -z "$(making)" ] && break
         sleep 0.1
