@@ -1,9 +1,11 @@
 #pragma once
 
 // The numbers that the page's script (site/app.js) and the program pass each
-// other for the menu's items and the pointer's shape, named once on this side.
+// other for the menu's items, the pointer's kind and the pointer's shape,
+// named once on this side.
 
 #include "drawing/window_services.h"
+#include "interaction/pointer_kind.h"
 
 namespace optica {
 
@@ -19,6 +21,21 @@ constexpr int MenuItemNumber(MenuOption item)
 constexpr MenuOption MenuOptionOf(int number)
 {
     return number == TramaItem ? MenuOption::Trama : MenuOption::Feixos;
+}
+
+// The pointer's kind, as the script's KINDS numbers it. Any other number is a
+// mouse, as is a pointer type the script does not know.
+inline constexpr int MouseKind = 0;
+inline constexpr int PenKind = 1;
+inline constexpr int TouchKind = 2;
+
+constexpr PointerKind PointerKindOf(int number)
+{
+    switch (number) {
+    case PenKind: return PointerKind::Pen;
+    case TouchKind: return PointerKind::Touch;
+    default: return PointerKind::Mouse;
+    }
 }
 
 // The script's cursor table is keyed by the desktop's pointer numbers:

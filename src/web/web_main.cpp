@@ -18,15 +18,15 @@ optica::BenchPage page(services);
 
 extern "C" {
 
-// kind: 0 mouse, 1 pen, 2 touch.
+// kind: optica::MouseKind, optica::PenKind or optica::TouchKind.
 EMSCRIPTEN_KEEPALIVE void optica_pointer_down(int kind, float x, float y)
 {
-    page.PointerDown(static_cast<optica::PointerKind>(kind), x, y);
+    page.PointerDown(optica::PointerKindOf(kind), x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void optica_pointer_move(int kind, float x, float y)
 {
-    page.PointerMove(static_cast<optica::PointerKind>(kind), x, y);
+    page.PointerMove(optica::PointerKindOf(kind), x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void optica_pointer_up()

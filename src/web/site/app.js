@@ -171,6 +171,7 @@
     shownCursor = wantedCursor;
     canvas.style.cursor = CURSORS[wantedCursor] || "default";
   }
+  // The pointer's kind as the program numbers it (page_numbers.h).
   const KINDS = { mouse: 0, pen: 1, touch: 2 };
   const BUTTON_BITS = [1, 4, 2, 8, 16];
   let captured = null;  // the pointer of the drag under way
@@ -187,7 +188,7 @@
     captured = e.pointerId;
     canvas.setPointerCapture(e.pointerId);
     const [x, y] = where(e);
-    bench._optica_pointer_down(KINDS[e.pointerType] ?? 0, x, y);
+    bench._optica_pointer_down(KINDS[e.pointerType] ?? KINDS.mouse, x, y);
     showCursor();
   }
   function onMove(e) {
@@ -196,10 +197,10 @@
     if (e.button >= 0 && e.pointerType === "mouse") {
       // A second mouse button pressed or released during a drag: a press or a
       // release of its own, as the desktop sees it.
-      if (e.buttons & BUTTON_BITS[e.button]) bench._optica_pointer_down(0, x, y);
+      if (e.buttons & BUTTON_BITS[e.button]) bench._optica_pointer_down(KINDS.mouse, x, y);
       else bench._optica_pointer_up();
     } else {
-      bench._optica_pointer_move(KINDS[e.pointerType] ?? 0, x, y);
+      bench._optica_pointer_move(KINDS[e.pointerType] ?? KINDS.mouse, x, y);
     }
     showCursor();
   }
