@@ -10,6 +10,7 @@ namespace optica {
 struct SceneOptions {
     bool trama = false;
     bool feixos = true;
+    friend bool operator==(const SceneOptions&, const SceneOptions&) = default;
 };
 
 // What the diagram shows, in Catalan, as a teacher would say it looking at it:

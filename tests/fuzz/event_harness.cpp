@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/scene_description.h"
+#include "bench/scene_link.h"
 #include "bench/thin_lens.h"
 #include "drawing/bench_layers.h"
 #include "drawing/draw_bench.h"
@@ -135,6 +136,72 @@ bool AnyFlag(const BenchState& s)
     return false;
 }
 
+// A link as people and programs hand them on: the scene's own (empty: the
+// harness writes it), or a written one edited, cut or garbled, or noise.
+std::string PickLink(ChoiceSource& src, const BenchState& s)
+{
+    const std::uint32_t kind = src.Below(8);
+    if (kind == 0) {
+        return {};
+    }
+    std::string link;
+    if (kind == 1) {
+        // Bytes of any value, sometimes beyond the longest link read.
+        const auto length =
+            static_cast<std::size_t>(src.OneIn(8) ? src.Between(990, 1100) : src.Between(0, 120));
+        for (std::size_t i = 0; i < length; ++i) {
+            link += static_cast<char>(src.Below(256));
+        }
+        return link;
+    }
+    // The scene as it stands, which may lie far off, or one in the window.
+    SceneSetup setup = SetupOf(s, {src.OneIn(2), src.OneIn(2)});
+    if (src.OneIn(2)) {
+        setup.LensX = double(src.Between(0, 563));
+        setup.ObjectX = setup.LensX - double(src.Between(2, 600));
+        setup.FocalLength = double(src.Between(1, 600));
+        setup.AxisY = double(src.Between(0, 316));
+        setup.ObjectHeight = double(src.Between(-316, 316));
+    }
+    if (src.OneIn(8)) {
+        setup.ObjectX = double(src.Between(-40'000, 40'000));
+    }
+    link = "v=1&objecte=" + std::to_string(Whole(setup.ObjectX)) +
+           "&alcada=" + std::to_string(Whole(setup.ObjectHeight)) +
+           "&lent=" + std::to_string(Whole(setup.LensX)) +
+           "&focal=" + std::to_string(Whole(setup.FocalLength)) +
+           "&eix=" + std::to_string(Whole(setup.AxisY)) +
+           "&trama=" + (setup.options.trama ? "1" : "0") +
+           "&feixos=" + (setup.options.feixos ? "1" : "0");
+    // What typing, mail programs and editing by hand do to a link.
+    static constexpr std::string_view kTyped = "0123456789-=&%#v.+ aeilnostxzAFC\xC3\xA7";
+    const auto edits = src.Below(5);
+    for (std::uint32_t i = 0; i < edits; ++i) {
+        const auto at =
+            static_cast<std::size_t>(src.Below(static_cast<std::uint32_t>(link.size() + 1)));
+        const char typed = kTyped[src.Below(static_cast<std::uint32_t>(kTyped.size()))];
+        switch (src.Below(5)) {
+        case 0: link.insert(at, 1, typed); break;
+        case 1: link = link.substr(0, at); break;
+        case 2:
+            if (at < link.size()) {
+                link[at] = typed;
+            }
+            break;
+        case 3:
+            if (at < link.size()) {
+                link.erase(at, 1);
+            }
+            break;
+        default: link += link.substr(at); break;  // a part twice
+        }
+    }
+    if (src.OneIn(4)) {
+        link = (src.OneIn(2) ? "https://escola.cat/optica/#" : "#") + link;
+    }
+    return link;
+}
+
 }  // namespace
 
 std::int64_t ChoiceSource::Between(std::int64_t lo, std::int64_t hi)
@@ -165,8 +232,8 @@ std::uint32_t ByteSource::Below(std::uint32_t bound)
 
 std::string Describe(const Event& e)
 {
-    static constexpr std::array<std::string_view, 7> kNames{
-        "down", "move", "up", "paint", "toggle-trama", "toggle-feixos", "key"};
+    static constexpr std::array<std::string_view, 8> kNames{
+        "down", "move", "up", "paint", "toggle-trama", "toggle-feixos", "key", "link"};
     std::ostringstream out;
     out << kNames[static_cast<std::size_t>(e.kind)];
     if (e.kind == EventKind::Down || e.kind == EventKind::Move) {
@@ -174,6 +241,17 @@ std::string Describe(const Event& e)
     }
     if (e.kind == EventKind::Key) {
         out << ' ' << e.handle << ' ' << e.step;
+    }
+    if (e.kind == EventKind::Link) {
+        out << " \"";
+        for (unsigned char c : e.link) {
+            if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
+                out << c;
+            } else {
+                out << "\\x" << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
+            }
+        }
+        out << '"';
     }
     return out.str();
 }
@@ -260,6 +338,9 @@ Event EventHarness::NextEvent(ChoiceSource& src) const
         e.kind = EventKind::Paint;
     } else if (roll < 97) {
         e.kind = src.OneIn(2) ? EventKind::ToggleTrama : EventKind::ToggleFeixos;
+    } else if (roll < 98) {
+        e.kind = EventKind::Link;
+        e.link = PickLink(src, state_);
     } else {
         e.kind = EventKind::Key;
         e.handle = static_cast<int>(src.Below(static_cast<std::uint32_t>(HandleOrder.size())));
@@ -355,6 +436,16 @@ void EventHarness::Apply(const Event& e)
         coverage_.refusedKeySteps += std::uint64_t{!moved};
         break;
     }
+    case EventKind::Link:
+        if (e.link.empty()) {
+            CheckOwnLink();
+        } else {
+            const bool read = ReadSceneLink(e.link).setup.has_value();
+            CheckLinkReading(e.link);
+            coverage_.linksRead += std::uint64_t{read};
+            coverage_.linksRefused += std::uint64_t{!read};
+        }
+        break;
     case EventKind::ToggleTrama:
     case EventKind::ToggleFeixos: {
         const MenuOption item =
@@ -603,6 +694,70 @@ void EventHarness::CheckRedraw() const
             d2.x2 != static_cast<float>(s.LensX) || d2.y2 != objectTipY) {
             throw fail("the dotted construction is not D1 and D2 in green");
         }
+    }
+}
+
+void CheckLinkReading(std::string_view link)
+{
+    const SceneLinkReading read = ReadSceneLink(link);
+    if (read.setup.has_value() == !read.problem.empty()) {
+        throw Violation("a link gave both a scene and a problem, or neither");
+    }
+    if (!read.setup) {
+        return;
+    }
+    const std::optional<std::string> again = WriteSceneLink(*read.setup);
+    if (!again) {
+        throw Violation("a link gave a scene that no link can hold");
+    }
+    if (ReadSceneLink(*again).setup != read.setup) {
+        throw Violation("a scene read from a link does not read back the same: " + *again);
+    }
+}
+
+// The scene as it stands, written to a link and opened from it: whenever a
+// link can hold it, the same values, the same picture (with no hint, as an
+// opened scene has none) and the same words.
+void EventHarness::CheckOwnLink()
+{
+    const SceneOptions options{surface_.IsChecked(MenuOption::Trama),
+                               surface_.IsChecked(MenuOption::Feixos)};
+    const SceneSetup setup = SetupOf(state_, options);
+    const std::optional<std::string> link = WriteSceneLink(setup);
+    const auto holds = [](double v) {
+        return v == std::trunc(v) && std::fabs(v) <= SceneLinkLimit;
+    };
+    const bool fits = holds(setup.ObjectX) && holds(setup.ObjectHeight) && holds(setup.LensX) &&
+                      holds(setup.FocalLength) && holds(setup.AxisY);
+    if (link.has_value() != fits) {
+        throw Violation(fits ? "a scene of whole pixels within the limit has no link"
+                             : "a scene beyond what a link holds was written");
+    }
+    if (!link) {
+        return;
+    }
+    ++coverage_.ownLinks;
+    const SceneLinkReading read = ReadSceneLink(*link);
+    if (read.setup != setup) {
+        throw Violation("the scene's own link reads back otherwise: " + *link + " " + read.problem);
+    }
+    BenchState opened = state_;
+    OpenScene(opened, *read.setup);
+    BenchState shown = state_;
+    shown.HintVisible = 0;
+    RecordingSurface a, b;
+    for (RecordingSurface* w : {&a, &b}) {
+        w->SetChecked(MenuOption::Trama, options.trama);
+        w->SetChecked(MenuOption::Feixos, options.feixos);
+        w->ClearCalls();
+    }
+    DrawBench(opened, a);
+    DrawBench(shown, b);
+    if (a.Log() != b.Log()) {
+        throw Violation(Fail("the scene opened from its link draws otherwise: " + *link, a.Log()));
+    }
+    if (DescribeScene(opened, options) != DescribeScene(state_, options)) {
+        throw Violation("the scene opened from its link is told otherwise: " + *link);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "bench/bench_state.h"
 #include "recording_surface.h"
@@ -54,7 +55,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class EventKind { Down, Move, Up, Paint, ToggleTrama, ToggleFeixos, Key };
+enum class EventKind { Down, Move, Up, Paint, ToggleTrama, ToggleFeixos, Key, Link };
 
 struct Event {
     EventKind kind = EventKind::Move;
@@ -62,9 +63,17 @@ struct Event {
     float y = 0;
     int handle = 0;  // Key: the index in HandleOrder
     float step = 0;  // Key: pixels along the handle's direction
+    // Link: a link to read, typed, cut or garbled; empty for the link of the
+    // scene as it stands.
+    std::string link;
 };
 
 std::string Describe(const Event& e);
+
+// Reads a link as a page or the command line would; throws Violation unless
+// it gives either a scene that the drags could leave, which writes back to a
+// link that reads the same, or a problem to tell.
+void CheckLinkReading(std::string_view link);
 std::string Describe(const BenchState& s);
 
 // What a run reached, to show that the events find the interesting cases.
@@ -78,6 +87,9 @@ struct Coverage {
     std::uint64_t tipsAtInt16Limit = 0;
     std::uint64_t keySteps = 0;
     std::uint64_t refusedKeySteps = 0;
+    std::uint64_t ownLinks = 0;  // the scene written, opened and drawn again
+    std::uint64_t linksRead = 0;
+    std::uint64_t linksRefused = 0;
 };
 
 // Drives the real mouse handlers and DrawBench on a recording surface, the way
@@ -105,6 +117,7 @@ private:
     void CheckState() const;
     void CheckRedraw() const;
     void Redraw();
+    void CheckOwnLink();
 
     BenchState state_{};
     test::RecordingSurface surface_;
