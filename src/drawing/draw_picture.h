@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bench/bench_state.h"
+#include "drawing/window_services.h"
+
+namespace optica {
+
+// The scene as a saved or copied picture: what the window shows, through the
+// same layers, but without the hint about the mouse, which belongs to the
+// pointer on the screen and not to the diagram. The bench is left as it is.
+void DrawPicture(const BenchState& s, WindowServices& w);
+
+}  // namespace optica

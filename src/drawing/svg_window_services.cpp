@@ -1,0 +1,143 @@
+#include "drawing/svg_window_services.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "drawing/straight_segment.h"
+
+namespace optica {
+
+namespace {
+
+// The window font, as the page names it; labels are placed by their top-left
+// corner, and the baseline of 11-pixel bold text lies about 10 pixels below.
+constexpr std::string_view kFont =
+    "'MS Sans Serif', 'Microsoft Sans Serif', 'DejaVu Sans', sans-serif";
+constexpr float kFontSize = 11;
+constexpr float kAscent = 10;
+
+// A coordinate to a thousandth of a pixel, without trailing zeros.
+std::string Number(double v)
+{
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.3f", v);
+    std::string out = text.data();
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') {
+        out.pop_back();
+    }
+    return out == "-0" ? "0" : out;
+}
+
+std::string Colour(Rgb c)
+{
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", c.r, c.g, c.b);
+    return text.data();
+}
+
+std::string Escaped(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+SvgWindowServices::SvgWindowServices(int width, int height, SceneOptions options)
+    : width_(width), height_(height), options_(options)
+{
+}
+
+void SvgWindowServices::Cls()
+{
+    body_.clear();
+    Rectangle(0, 0, static_cast<float>(width_), static_cast<float>(height_), {255, 255, 255});
+}
+
+void SvgWindowServices::Rectangle(float x, float y, float width, float height, Rgb colour)
+{
+    body_ += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) +
+             "\" height=\"" + Number(height) + "\" fill=\"" + Colour(colour) + "\"/>\n";
+}
+
+void SvgWindowServices::Line(float x1, float y1, float x2, float y2)
+{
+    Line(x1, y1, x2, y2, fore_);
+}
+
+void SvgWindowServices::Line(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    if (style_ == DrawStyle::Solid) {
+        if (const auto pixels = StraightSegmentPixels(x1, y1, x2, y2, 1.0)) {
+            Rectangle(static_cast<float>(pixels->x), static_cast<float>(pixels->y),
+                      static_cast<float>(pixels->width), static_cast<float>(pixels->height),
+                      colour);
+            return;
+        }
+    }
+    if (x1 == x2 && y1 == y2) {
+        Rectangle(x1, y1, 1, 1, colour);
+        return;
+    }
+    // The pen runs along the middle of the pixels it covers, from the outer
+    // edge of the first to that of the last.
+    double fx = x1 + 0.5, fy = y1 + 0.5, tx = x2 + 0.5, ty = y2 + 0.5;
+    std::string style = "stroke-linecap=\"square\"";
+    if (style_ == DrawStyle::Dotted) {
+        // One pixel in three, counted along the longer axis.
+        const double rx = tx - fx, ry = ty - fy;
+        const double steps = std::max(std::fabs(rx), std::fabs(ry));
+        const double dot = std::hypot(rx, ry) / steps;
+        fx -= rx * 0.5 / steps;
+        fy -= ry * 0.5 / steps;
+        tx += rx * 0.5 / steps;
+        ty += ry * 0.5 / steps;
+        style = "stroke-dasharray=\"" + Number(dot) + " " + Number(2 * dot) + "\"";
+    }
+    body_ += "<line x1=\"" + Number(fx) + "\" y1=\"" + Number(fy) + "\" x2=\"" + Number(tx) +
+             "\" y2=\"" + Number(ty) + "\" stroke=\"" + Colour(colour) + "\" " + style + "/>\n";
+}
+
+void SvgWindowServices::Print(std::string_view utf8Text)
+{
+    body_ += "<text x=\"" + Number(textX_) + "\" y=\"" + Number(textY_ + kAscent) + "\" fill=\"" +
+             Colour(fore_) + "\">" + Escaped(utf8Text) + "</text>\n";
+}
+
+bool SvgWindowServices::IsChecked(MenuOption item) const
+{
+    return item == MenuOption::Trama ? options_.trama : options_.feixos;
+}
+
+void SvgWindowServices::SetChecked(MenuOption item, bool checked)
+{
+    (item == MenuOption::Trama ? options_.trama : options_.feixos) = checked;
+}
+
+std::string SvgWindowServices::Document(std::string_view title, std::string_view description) const
+{
+    const std::string w = std::to_string(width_);
+    const std::string h = std::to_string(height_);
+    std::string doc = R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                      "\n";
+    doc += R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + w + R"(" height=")" + h +
+           R"(" viewBox="0 0 )" + w + " " + h + R"(" stroke-width="1" font-family=")" +
+           std::string(kFont) + R"(" font-size=")" + Number(kFontSize) +
+           R"(" font-weight="bold">)" + "\n";
+    doc += "<title>" + Escaped(title) + "</title>\n<desc>" + Escaped(description) + "</desc>\n";
+    return doc + body_ + "</svg>\n";
+}
+
+}  // namespace optica
