@@ -32,6 +32,14 @@ Span SpanOf(double lo, double hi, double ratio)
         const double last = std::floor(hi);
         return {static_cast<int>(first), static_cast<int>(last - first) + 1};
     }
+    if (ratio < 1.0) {
+        // A pen narrower than a device pixel is drawn one device pixel wide:
+        // the pixels that the middle of the first and last client pixels
+        // fall in, and all between, so that no line ever vanishes.
+        const double first = std::floor(ratio * (lo + 0.5));
+        const double last = std::floor(ratio * (hi + 0.5));
+        return {static_cast<int>(first), static_cast<int>(last - first) + 1};
+    }
     const auto first = static_cast<int>(std::floor(ratio * lo - 0.5)) + 1;
     const auto last = static_cast<int>(std::floor(ratio * (hi + 1) - 0.5));
     return {first, std::max(last - first + 1, 0)};

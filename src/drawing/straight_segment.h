@@ -24,7 +24,10 @@ struct DevicePixels {
 // 1:1 the cosmetic one-pixel pen sets the pixels its ends fall in and all
 // between; above or below 1:1 the pen one client pixel wide with its square
 // cap covers client pixels [min, max + 1] on each axis, and sets each device
-// pixel whose centre lies beyond its first edge and not beyond its last.
+// pixel whose centre lies beyond its first edge and not beyond its last;
+// below 1:1, where that pen is narrower than a device pixel, Qt draws it one
+// device pixel wide, from the pixel that the middle of the first client pixel
+// falls in to that of the last.
 std::optional<DevicePixels> StraightSegmentPixels(float x1, float y1, float x2, float y2,
                                                   double ratio);
 

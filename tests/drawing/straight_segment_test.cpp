@@ -54,6 +54,10 @@ const Case kCases[] = {
      100,
      1,
      {{-(1 << 22), 100, (1 << 23) + 1, 1}}},
+    {"the axis at 0.5: one device pixel across", 0, 175, 1300, 175, 0.5, {{0, 87, 651, 1}}},
+    {"the lens at 0.67", 300, 45, 300, 305, 0.67, {{201, 30, 1, 175}}},
+    {"the axis at 0.25", 0, 175, 1300, 175, 0.25, {{0, 43, 326, 1}}},
+    {"a short tick at 0.25: still a pixel", 400, 170, 400, 171, 0.25, {{100, 42, 1, 1}}},
     {"slanted", 0, 0, 10, 1, 1, std::nullopt},
     {"not a number", kNaN, 0, kNaN, 10, 1, std::nullopt},
     {"not a number on the other axis", 5, kNaN, 5, 10, 2, std::nullopt},
@@ -70,6 +74,35 @@ TEST(StraightSegmentPixels, AlongRowsAndColumns)
             EXPECT_EQ(got->y, c.pixels->y);
             EXPECT_EQ(got->width, c.pixels->width);
             EXPECT_EQ(got->height, c.pixels->height);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace optica::test
+
+namespace optica::test {
+namespace {
+
+// At every ratio a page or a screen may have, a line along a row or a column
+// gets at least one device pixel each way: none vanishes.
+TEST(StraightSegmentPixels, NoLineVanishesAtAnyRatio)
+{
+    for (double ratio = 0.25; ratio <= 4.0; ratio += 0.05) {
+        for (float at = 0; at < 3; at += 0.125F) {
+            for (const float length : {0.0F, 0.25F, 1.0F, 7.5F}) {
+                const auto across = StraightSegmentPixels(at, 10, at, 10 + length, ratio);
+                const auto along = StraightSegmentPixels(10, at, 10 + length, at, ratio);
+                for (const auto& got : {across, along}) {
+                    if (got) {
+                        EXPECT_GE(got->width, 1) << ratio << ' ' << at << ' ' << length;
+                        EXPECT_GE(got->height, 1) << ratio << ' ' << at << ' ' << length;
+                    } else {
+                        // Only a point between pixels is left to the shells.
+                        EXPECT_EQ(length, 0.0F);
+                    }
+                }
+            }
         }
     }
 }

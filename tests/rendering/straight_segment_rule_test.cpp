@@ -1,11 +1,13 @@
 // The pixels that every shell fills for a line along a row or a column are
 // those that Qt's raster engine sets for the desktop's pens: measured here
-// over whole, fractional and random coordinates at several device ratios.
+// over whole, fractional and random coordinates at device ratios from 0.25 to 4.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -39,8 +41,10 @@ QRect SetPixels(const QImage& image, bool& solid)
 QRect StrokedByQt(QImage& image, double ratio, QPointF from, QPointF to, bool& solid)
 {
     image.fill(Qt::white);
-    image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
+    // What a screen scaled by the ratio does to the painter; an image's own
+    // ratio below 1 would not scale it.
+    painter.scale(ratio, ratio);
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (ratio == 1.0) {
         QPen pen(Qt::black);
@@ -63,8 +67,9 @@ TEST(StraightSegmentRule, SetsThePixelsThatQtsRasterEngineSets)
     std::uniform_int_distribution<int> sixtyFourths(4 * 64, 60 * 64);
     std::uniform_real_distribution<float> anywhere(4, 60);
     std::uniform_real_distribution<float> shortRun(0, 2);
-    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
-        const int side = static_cast<int>(70 * ratio);
+    for (const double ratio :
+         {0.25, 0.5, 0.67, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0}) {
+        const int side = static_cast<int>(70 * std::max(ratio, 1.0));
         QImage image(side, side, QImage::Format_RGB32);
         int compared = 0;
         for (int i = 0; i < 600; ++i) {
@@ -92,6 +97,14 @@ TEST(StraightSegmentRule, SetsThePixelsThatQtsRasterEngineSets)
             bool solid = false;
             const QRect qt = StrokedByQt(image, ratio, from, to, solid);
             ASSERT_TRUE(rule.has_value());
+            if (qt.isEmpty()) {
+                // Qt's raster engine counts in 64ths of a device pixel and
+                // draws nothing for a segment shorter than that; the shells
+                // draw its pixels, as for a point, so that no line vanishes.
+                EXPECT_LT(QLineF(from, to).length() * ratio, 1.0 / 64);
+                EXPECT_GT(rule->width * rule->height, 0);
+                continue;
+            }
             ASSERT_TRUE(solid) << "Qt set no rectangle of pixels";
             EXPECT_EQ(QRect(rule->x, rule->y, rule->width, rule->height), qt)
                 << "ratio " << ratio << ", from (" << from.x() << ", " << from.y() << ") to ("
