@@ -15,7 +15,7 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 LINT_LLVM=19
 LINT_PACKAGES=("clang-format-$LINT_LLVM" "clang-tidy-$LINT_LLVM")
 # What the tests need on top: test and benchmark libraries, a virtual X server
-# with tools to drive it and read the screen, a font, the distribution's default
+# with tools to drive it and read the screen and the clipboard, a font, the distribution's default
 # clang with its sanitizer and libFuzzer run-times and the symbolizer that names
 # the functions in their reports (lsan.supp needs the names), the formatter and linter,
 # the package's build and its checkers, Xlib for the benchmarks' window timer,
@@ -23,7 +23,7 @@ LINT_PACKAGES=("clang-format-$LINT_LLVM" "clang-tidy-$LINT_LLVM")
 # Wayland window, and the accessibility bus with its Python client and a
 # session bus for reading the window as a screen reader does.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
+               xvfb xauth xdotool xclip imagemagick x11-utils fonts-dejavu-core
                clang libclang-rt-dev llvm "${LINT_PACKAGES[@]}"
                "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream libx11-dev
                weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon)

@@ -62,7 +62,7 @@ void BenchView::TellScene()
 
 QSize BenchView::sizeHint() const
 {
-    return {563, 316};
+    return ClientSize();
 }
 
 void BenchView::paintEvent(QPaintEvent*)

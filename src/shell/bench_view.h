@@ -16,8 +16,10 @@ class BenchView final : public QWidget {
 public:
     BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget* parent = nullptr);
 
+    // The client area's size, in client pixels.
+    static QSize ClientSize() { return {563, 316}; }
     QSize sizeHint() const override;
-    WindowServices& services() { return services_; }
+    QtWindowServices& services() { return services_; }
 
 protected:
     bool event(QEvent* event) override;

@@ -1,12 +1,19 @@
 #include "shell/form1.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QShortcut>
 
+#include "bench/scene_link.h"
 #include "shell/app_identity.h"
 #include "shell/bench_view.h"
+#include "shell/scene_clipboard.h"
+#include "shell/scene_picture.h"
 
 namespace optica {
 
@@ -17,6 +24,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     CreateMenu();
     view_ = new BenchView(state_, *mnuTrama_, *mnuFeixos_, this);
     setCentralWidget(view_);
+    // A key of the window's own, not a menu item: the menu stays as it is.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &Form1::CopyScene);
     Load();
 }
 
@@ -37,6 +47,22 @@ void Form1::setVisible(bool visible)
 QString Form1::Caption()
 {
     return QStringLiteral("Òptica geomètrica - Lent convergent");
+}
+
+void Form1::Open(const SceneSetup& setup)
+{
+    OpenScene(state_, setup);
+    mnuTrama_->setChecked(setup.options.trama);
+    mnuFeixos_->setChecked(setup.options.feixos);
+    view_->update();
+}
+
+void Form1::CopyScene()
+{
+    const SceneOptions options{mnuTrama_->isChecked(), mnuFeixos_->isChecked()};
+    const QImage picture = ScenePicture(state_, view_->services(), *view_);
+    QGuiApplication::clipboard()->setMimeData(
+        SceneClipboardData(state_, options, picture).release());
 }
 
 void Form1::Load()

@@ -10,6 +10,7 @@ class QMenu;
 namespace optica {
 
 class BenchView;
+struct SceneSetup;
 
 // The program's only window: the bench, its menu and the bench state.
 class Form1 final : public QMainWindow {
@@ -20,6 +21,14 @@ public:
     static QString Caption();
 
     void setVisible(bool visible) override;
+
+    // The bench as the setup holds it, the grid and the rays checked as it
+    // says: the scene of a link given on the command line, before the window
+    // is first shown.
+    void Open(const SceneSetup& setup);
+    // Ctrl+C: the picture of the scene and its link to the clipboard. Neither
+    // the bench nor the window changes.
+    void CopyScene();
 
     BenchState& bench() { return state_; }
     BenchView& benchView() { return *view_; }

@@ -85,7 +85,14 @@ QFont QtWindowServices::WindowFont()
 
 void QtWindowServices::BeginPaint(QPainter& painter)
 {
+    BeginPaint(painter, canvas_.rect(), canvas_.palette().color(QPalette::Window));
+}
+
+void QtWindowServices::BeginPaint(QPainter& painter, const QRect& area, const QColor& paper)
+{
     painter_ = &painter;
+    clearArea_ = area;
+    clearColour_ = paper;
     // Device pixels per client pixel: above 1 on a high-density screen, or when
     // rendered into an image of a higher pixel ratio.
     ratio_ = painter.deviceTransform().m11();
@@ -107,7 +114,7 @@ void QtWindowServices::EndPaint()
 void QtWindowServices::Cls()
 {
     if (painter_ != nullptr) {
-        painter_->fillRect(canvas_.rect(), canvas_.palette().color(QPalette::Window));
+        painter_->fillRect(clearArea_, clearColour_);
     }
 }
 

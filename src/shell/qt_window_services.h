@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPen>
 #include <QPointF>
+#include <QRect>
 #include <QStaticText>
 #include <string>
 #include <vector>
@@ -23,8 +24,11 @@ class QtWindowServices final : public WindowServices {
 public:
     QtWindowServices(QWidget& canvas, QAction& trama, QAction& feixos);
 
-    // Drawing calls outside a BeginPaint/EndPaint pair are dropped.
+    // Drawing calls outside a BeginPaint/EndPaint pair are dropped. On the
+    // widget, Cls blanks it in its background colour; on a picture, the
+    // picture's area in the colour of its paper.
     void BeginPaint(QPainter& painter);
+    void BeginPaint(QPainter& painter, const QRect& area, const QColor& paper);
     void EndPaint();
 
     void Cls() override;
@@ -71,6 +75,8 @@ private:
     QAction& trama_;
     QAction& feixos_;
     QPainter* painter_ = nullptr;
+    QRect clearArea_;
+    QColor clearColour_;
     double ratio_ = 1;  // device pixels per client pixel in the paint under way
     Rgb foreColor_;
     std::vector<Pens> pens_;

@@ -182,8 +182,12 @@ std::string Unmet(const Screen& screen, const std::vector<Expect>& expects)
     return out.str();
 }
 
-OpticaSession::OpticaSession(const VirtualDisplay& display, QString program, int scale)
-    : display_(display), program_(std::move(program)), scale_(scale)
+OpticaSession::OpticaSession(const VirtualDisplay& display, QString program, int scale,
+                             QStringList arguments)
+    : display_(display),
+      program_(std::move(program)),
+      scale_(scale),
+      arguments_(std::move(arguments))
 {
 }
 
@@ -205,7 +209,7 @@ std::string OpticaSession::Launch()
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale_));
     }
     process_.setProcessEnvironment(env);
-    process_.start(program_, {});
+    process_.start(program_, arguments_);
     if (!process_.waitForStarted(10'000)) {
         return "optica did not start: " + process_.errorString().toStdString();
     }
@@ -257,17 +261,17 @@ std::string OpticaSession::Launch()
 
     // The client area lies under the menu bar. Its height is found on the
     // screen: the optical axis is the only long black horizontal line, and it
-    // stands at client y 175. It must agree with the window's height less the
-    // client area's.
+    // stands at client y 175 (an object's stem may cross it). It must agree
+    // with the window's height less the client area's.
     const int fromGeometry = height - kClientHeight * scale_;
     clientOrigin_ = QPoint(x, y);
     const std::string found = WaitFor([&](const Screen& s) -> std::string {
         for (int row = 0; row < height; ++row) {
-            bool line = true;
-            for (int col = 20; col <= 90 && line; ++col) {
-                line = s.At(col, row) == kBlack;
+            int black = 0;
+            for (int col = 10; col <= 110; ++col) {
+                black += s.At(col, row) == kBlack ? 1 : 0;
             }
-            if (line) {
+            if (black >= 90) {
                 const int menuBar = row - 175 * scale_;
                 if (std::abs(menuBar - fromGeometry) > 1) {
                     return "axis at window row " + std::to_string(row) + ", so a menu bar of " +

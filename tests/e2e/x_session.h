@@ -104,8 +104,10 @@ std::string Unmet(const Screen& screen, const std::vector<Expect>& expects);
 // and the pointer and keyboard.
 class OpticaSession {
 public:
-    // `scale` device pixels per client pixel, through Qt's scale factor.
-    OpticaSession(const VirtualDisplay& display, QString program, int scale = 1);
+    // `scale` device pixels per client pixel, through Qt's scale factor;
+    // `arguments` on the program's command line.
+    OpticaSession(const VirtualDisplay& display, QString program, int scale = 1,
+                  QStringList arguments = {});
     ~OpticaSession();
 
     // Launches optica, finds its window by title and waits for the first
@@ -150,6 +152,7 @@ private:
     const VirtualDisplay& display_;
     QString program_;
     int scale_;
+    QStringList arguments_;
     QSize windowSize_;
     QProcess process_;
     QString windowId_;

@@ -79,6 +79,11 @@ constexpr std::array kScenes{
               w.mnuTrama().setChecked(true);
               HoverAt(w, {300, 240});
           }},
+    Scene{"grid-no-rays", "grid on and rays off: the object, the lens and its image alone", 1,
+          [](Form1& w) {
+              w.mnuTrama().setChecked(true);
+              w.mnuFeixos().setChecked(false);
+          }},
     Scene{"beyond-2f", "object beyond 2F: real, inverted, smaller image", 1,
           [](Form1& w) { PlaceObject(w, 60); }},
     Scene{"between-f-and-2f", "object between F and 2F: real, inverted, larger image", 1,
@@ -93,6 +98,8 @@ constexpr std::array kScenes{
           Shot::ClientArea},
     Scene{"dragged-2x", "the same client area at device pixel ratio 2", 2, DragEveryHandle,
           Shot::ClientArea},
+    Scene{"dragged-4x", "the same client area at device pixel ratio 4, that of a copied picture", 4,
+          DragEveryHandle, Shot::ClientArea},
 };
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+
+#include "bench/bench_state.h"
+
+class QWidget;
+
+namespace optica {
+
+class QtWindowServices;
+
+// Device pixels per client pixel of a copied picture: sharp on paper, and
+// four screen pixels' worth of detail in each when the picture is enlarged.
+inline constexpr int PictureRatio = 4;
+
+// The scene as a picture for a worksheet: the client area as `bench` shows it,
+// drawn through its own window services, on white paper, at PictureRatio and
+// without the hint about the mouse. Its resolution makes it paste at the
+// bench's size on the screen. The bench state and the widget are left as
+// they are.
+QImage ScenePicture(const BenchState& state, QtWindowServices& services, const QWidget& bench);
+
+}  // namespace optica
