@@ -80,7 +80,8 @@ root_making_remove() {
     local deadline=$((SECONDS + 10))
     until rm -rf --one-file-system "$ROOT_MAKING" 2>/dev/null; do
         if [ "$SECONDS" -ge "$deadline" ]; then
-            echo "could not remove $ROOT_MAKING, a base root being made: $(rm -rf --one-file-system "$ROOT_MAKING" 2>&1)" >&2
+            echo "could not remove $ROOT_MAKING, a base root being made:" \
+                "$(rm -rf --one-file-system "$ROOT_MAKING" 2>&1)" >&2
             ROOT_MAKING=
             return 1
         fi

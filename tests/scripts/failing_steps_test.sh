@@ -20,7 +20,10 @@ tmp=$work/tmp
 cache=$work/roots
 trap 'end_own_processes; rm -rf --one-file-system "$work"' EXIT
 mkdir -p "$checkout" "$bin" "$tmp"
-cp -r "$source_dir/scripts" "$source_dir/CMakeLists.txt" "$source_dir/CMakePresets.json" "$checkout/"
+cp -r "$source_dir/scripts" "$source_dir/CMakeLists.txt" "$source_dir/CMakePresets.json" \
+    "$checkout/"
+# What a script that uses the clean roots' library sources.
+libs="source '$checkout/scripts/lib/setup.sh'; source '$checkout/scripts/lib/root.sh'"
 
 # standin PATH BODY: an executable bash script at PATH (under $bin when the
 # name has no slash).
@@ -119,14 +122,16 @@ standin Xvfb "echo 99 >&3; $forever"
 standin xdotool '[ "$1" = getdisplaygeometry ] && echo 1024 768'
 standin qemu-aarch64 "$forever"
 standin cmake '[ "$1" = --preset ] && mkdir -p "build/$2"; exit 0'
-standin "$checkout/build/tools/tools/screenshots/optica_screenshots" 'touch "$1/default.png"; exit 1'
+standin "$checkout/build/tools/tools/screenshots/optica_screenshots" \
+    'touch "$1/default.png"; exit 1'
 standin "$checkout/scripts/package" "touch $work/optica.deb; echo $work/optica.deb"
 standin "$checkout/tests/package/check_deb.sh" 'exit 0'
 standin dpkg-deb '[ "$1" = -f ] && echo arm64 && exit 0
 [ "$1" = -x ] && mkdir -p "$3/usr/bin" && touch "$3/usr/bin/optica"; exit 1'
 steps arm64 test-arm64 start_on_xvfb compare_screenshots package
 nothing_left arm64
-grep -q "no window titled" "$work/arm64.log" || fail "arm64: the window step never looked for a window"
+grep -q "no window titled" "$work/arm64.log" ||
+    fail "arm64: the window step never looked for a window"
 
 # ---- the clean roots.
 if [ "$(id -u)" -ne 0 ]; then
@@ -139,7 +144,7 @@ fi
 kept=$tmp/optica-kept
 mkdir -p "$kept/mnt" "$tmp/optica-other/etc"
 if mount -t tmpfs optica-test "$kept/mnt" 2>/dev/null; then
-    run unremovable bash -c "source '$checkout/scripts/lib/setup.sh'; source '$checkout/scripts/lib/root.sh'
+    run unremovable bash -c "$libs
         trap 'root_end \$? \"$kept\" \"$tmp/optica-other\"' EXIT; exit 0"
     grep -q "not removing $kept: something is still mounted" "$work/unremovable.log" ||
         fail "unremovable: $(cat "$work/unremovable.log")"
@@ -159,7 +164,7 @@ fi
 # root_tarball_in_condition NAME: makes the trixie base root the way the
 # scripts do, in a condition, with the stand-ins; it must fail.
 root_tarball_in_condition() {
-    run "$1" bash -c "source '$checkout/scripts/lib/setup.sh'; source '$checkout/scripts/lib/root.sh'
+    run "$1" bash -c "$libs
         if root_tarball trixie; then exit 0; fi; exit 1"
 }
 # mmdebstrap (--quiet --variant=minbase SUITE OUTPUT ...) makes a root of two
@@ -176,7 +181,8 @@ tar -C \"\$TMPDIR/root\" -cf \"\$4\" ."
 
 standin mktemp 'case "$*" in *.making-*) exit 1 ;; esac; exec /usr/bin/mktemp "$@"'
 root_tarball_in_condition no-making-folder
-[ ! -e "$work/mmdebstrap-outside" ] || fail "no making folder: mmdebstrap wrote at $(cat "$work/mmdebstrap-outside")"
+[ ! -e "$work/mmdebstrap-outside" ] ||
+    fail "no making folder: mmdebstrap wrote at $(cat "$work/mmdebstrap-outside")"
 nothing_left no-making-folder
 rm "$bin/mktemp"
 
@@ -189,10 +195,10 @@ rm "$bin/mv"
 # still runs stays.
 live=$(bash -c "source '$checkout/scripts/lib/root.sh'; process_stamp $$")
 mkdir -p "$cache/.making-trixie.4194304-1.dead00/root" "$cache/.making-trixie.$live.live00"
-PATH=$bin:$PATH TMPDIR=$tmp OPTICA_ROOTS_CACHE=$cache bash -c "
-    source '$checkout/scripts/lib/setup.sh'; source '$checkout/scripts/lib/root.sh'
-    root_tarball trixie" >"$work/orphans.log" 2>&1 || fail "orphans: no base root: $(cat "$work/orphans.log")"
-[ ! -e "$cache/.making-trixie.4194304-1.dead00" ] || fail "orphans: a killed run's half-made root stays"
+PATH=$bin:$PATH TMPDIR=$tmp OPTICA_ROOTS_CACHE=$cache bash -c "$libs; root_tarball trixie" \
+    >"$work/orphans.log" 2>&1 || fail "orphans: no base root: $(cat "$work/orphans.log")"
+[ ! -e "$cache/.making-trixie.4194304-1.dead00" ] ||
+    fail "orphans: a killed run's half-made root stays"
 [ -e "$cache/.making-trixie.$live.live00" ] || fail "orphans: a running maker's folder was removed"
 [ -f "$cache/trixie.tar" ] || fail "orphans: no base root made: $(cat "$work/orphans.log")"
 rmdir "$cache/.making-trixie.$live.live00"
