@@ -25,21 +25,29 @@ require_root() {
 # The root is mmdebstrap's minbase, apt included, with the release's usual
 # sources: what a minimal install has before anything is added. Making it takes
 # minutes; it runs as root_run does, so root_stop ends it at once, and in a
-# folder of its own that goes however it ends.
+# folder of its own that goes however it ends (one that a killed run left is
+# removed by the next). Callers run it in a condition, where set -e is off: it
+# checks each command itself.
 ROOT_TARBALL=
 ROOT_MAKING=
 root_tarball() {
-    local suite=$1 tarball="$ROOTS_CACHE/$1.tar" status=0
+    local suite=$1 tarball="$ROOTS_CACHE/$1.tar" stamp status=0
     ROOT_TARBALL=$tarball
     if [ -f "$tarball" ] && [ -z "$(find "$tarball" -mtime "+$ROOTS_MAX_AGE_DAYS")" ]; then
         return 0
     fi
-    mkdir -p "$ROOTS_CACHE"
-    ROOT_MAKING=$(mktemp -d "$ROOTS_CACHE/.making-$suite.XXXXXX")
+    mkdir -p "$ROOTS_CACHE" || return 1
+    root_orphans_remove
+    # The folder's name holds its maker, so that the next run can tell when
+    # that one is gone.
+    stamp=$(process_stamp $$) || return 1
+    ROOT_MAKING=$(mktemp -d "$ROOTS_CACHE/.making-$suite.$stamp.XXXXXX") || return 1
     echo "== making the $suite base root ($tarball)" >&2
     # mmdebstrap builds the root in TMPDIR and picks the output's format by
-    # its ending; its binds die with the mount namespace.
-    TMPDIR=$ROOT_MAKING unshare --pid --fork --kill-child --mount --propagation private \
+    # its ending; its binds die with the mount namespace, and it ends when
+    # this script ends, even killed.
+    TMPDIR=$ROOT_MAKING setpriv --pdeathsig KILL \
+        unshare --pid --fork --kill-child --mount --propagation private \
         mmdebstrap --quiet --variant=minbase "$suite" "$ROOT_MAKING/$suite.tar" \
         "deb $DEBIAN_MIRROR $suite main" \
         "deb $DEBIAN_MIRROR $suite-updates main" \
@@ -48,21 +56,58 @@ root_tarball() {
     wait "$ROOT_RUN_PID" || status=$?
     ROOT_RUN_PID=
     if [ "$status" -eq 0 ]; then
-        mv "$ROOT_MAKING/$suite.tar" "$tarball"
+        mv "$ROOT_MAKING/$suite.tar" "$tarball" || status=1
     fi
-    root_making_remove
+    root_making_remove || status=1
     return "$status"
 }
 
+# process_stamp PID: the process's id and start time, which together name it
+# even once the id is given to another process.
+process_stamp() {
+    local stat fields
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    # The fields after the command's name, which may hold spaces: the state,
+    # then on to the start time, the 22nd field.
+    read -ra fields <<<"${stat##*) }"
+    echo "$1-${fields[19]}"
+}
+
 # root_making_remove: deletes the folder of a base root being made, once its
-# processes are gone.
+# processes are gone; fails, saying so, when it cannot.
 root_making_remove() {
     [ -n "$ROOT_MAKING" ] || return 0
     local deadline=$((SECONDS + 10))
-    until rm -rf --one-file-system "$ROOT_MAKING" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; do
+    until rm -rf --one-file-system "$ROOT_MAKING" 2>/dev/null; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "could not remove $ROOT_MAKING, a base root being made:" \
+                "$(rm -rf --one-file-system "$ROOT_MAKING" 2>&1)" >&2
+            ROOT_MAKING=
+            return 1
+        fi
         sleep 0.1
     done
     ROOT_MAKING=
+}
+
+# root_orphans_remove: deletes the base roots being made whose maker has
+# ended without removing them (killed, or the machine stopped); those of runs
+# still going stay. Says so when one cannot go, and goes on.
+root_orphans_remove() {
+    local dir stamp
+    for dir in "$ROOTS_CACHE"/.making-*; do
+        [ -d "$dir" ] || continue
+        # .making-SUITE.PID-START.XXXXXX
+        stamp=${dir##*/}
+        stamp=${stamp#.making-*.}
+        stamp=${stamp%.*}
+        if [ "$(process_stamp "${stamp%%-*}")" = "$stamp" ]; then
+            continue
+        fi
+        echo "== removing $dir, left by a run that ended" >&2
+        rm -rf --one-file-system "$dir" || echo "could not remove $dir" >&2
+    done
+    return 0
 }
 
 # root_unpack TARBALL DIR: a root made from the tarball in DIR (which must be
@@ -79,11 +124,13 @@ root_unpack() {
 # namespace and a PID namespace of its own: the binds never reach this
 # machine, and when that command (unshare) ends, however it ends, the kernel
 # ends every process in the root with it. It does not stop for TERM or INT
-# while COMMAND runs: end it with KILL.
+# while COMMAND runs: end it with KILL. It ends, too, when the script that
+# started it ends, even killed.
 root_command() {
     local dir=$1
     shift
-    ROOT_COMMAND=(unshare --pid --fork --kill-child --mount --propagation private
+    ROOT_COMMAND=(setpriv --pdeathsig KILL
+                  unshare --pid --fork --kill-child --mount --propagation private
                   "$ROOT/scripts/lib/chroot-run" "$dir" "$@")
 }
 
@@ -107,7 +154,8 @@ root_run() {
 }
 
 # root_stop: ends a root_run or a root_tarball in progress, every process in
-# its namespace with it.
+# its namespace with it; fails when the folder of a base root being made
+# cannot go.
 root_stop() {
     if [ -n "$ROOT_RUN_PID" ]; then
         kill -KILL "$ROOT_RUN_PID" 2>/dev/null || true
@@ -137,19 +185,38 @@ root_session() {
     ROOT_SESSION_DIR=$1
     root_traps
     if [ "${2:-}" = keep ]; then
-        trap root_stop EXIT
+        trap 'root_end $?' EXIT
     else
-        trap 'root_stop; root_remove "$ROOT_SESSION_DIR"' EXIT
+        trap 'root_end $? "$ROOT_SESSION_DIR"' EXIT
     fi
+}
+
+# root_end STATUS [DIR...]: for an EXIT trap, STATUS being the script's: ends
+# a root_run or a root_tarball in progress, removes each root DIR, and exits
+# with STATUS, or with 1 if that was 0 and something could not be ended or
+# removed.
+root_end() {
+    local status=$1 dir
+    shift
+    root_stop || [ "$status" -ne 0 ] || status=1
+    for dir in "$@"; do
+        root_remove "$dir" || [ "$status" -ne 0 ] || status=1
+    done
+    exit "$status"
 }
 
 # root_remove DIR: deletes a root, never crossing into a mount left inside it,
 # once the last process in it has ended (the kernel ends them when their
-# namespace's first process ends, which takes a moment).
+# namespace's first process ends, which takes a moment). Fails, saying why,
+# when something is mounted in it or a process still runs there after 10 s.
 root_remove() {
     [ -d "$1" ] || return 0
     local deadline=$((SECONDS + 10))
-    while [ -n "$(root_processes "$1")" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    while [ -n "$(root_processes "$1")" ]; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "not removing $1: processes still run in it: $(root_processes "$1" | xargs)" >&2
+            return 1
+        fi
         sleep 0.1
     done
     if grep -qF " $1/" /proc/self/mountinfo; then

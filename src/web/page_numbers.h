@@ -4,6 +4,8 @@
 // other for the menu's items, the pointer's kind and the pointer's shape,
 // named once on this side.
 
+#include <optional>
+
 #include "drawing/window_services.h"
 #include "interaction/pointer_kind.h"
 
@@ -18,9 +20,15 @@ constexpr int MenuItemNumber(MenuOption item)
     return item == MenuOption::Trama ? TramaItem : FeixosItem;
 }
 
-constexpr MenuOption MenuOptionOf(int number)
+// No item for any other number: a script out of step with the program must
+// not toggle an item it did not name.
+constexpr std::optional<MenuOption> MenuOptionOf(int number)
 {
-    return number == TramaItem ? MenuOption::Trama : MenuOption::Feixos;
+    switch (number) {
+    case TramaItem: return MenuOption::Trama;
+    case FeixosItem: return MenuOption::Feixos;
+    default: return std::nullopt;
+    }
 }
 
 // The pointer's kind, as the script's KINDS numbers it. Any other number is a

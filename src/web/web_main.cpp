@@ -34,10 +34,12 @@ EMSCRIPTEN_KEEPALIVE void optica_pointer_up()
     page.PointerUp();
 }
 
-// item: optica::TramaItem or optica::FeixosItem.
+// item: optica::TramaItem or optica::FeixosItem; any other number does nothing.
 EMSCRIPTEN_KEEPALIVE void optica_toggle(int item)
 {
-    page.Toggle(optica::MenuOptionOf(item));
+    if (const auto option = optica::MenuOptionOf(item)) {
+        page.Toggle(*option);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void optica_paint()

@@ -24,3 +24,29 @@ end_checks() {
     fi
     exit 1
 }
+
+# The long-running stand-ins of a test sleep for OWN_SLEEP seconds, a number
+# that no other run's processes use: the test's process id after the point.
+# Their ids are how it finds and ends its own, and only its own.
+OWN_SLEEP=86400.$$
+
+# own_processes: the ids of the processes that sleep for OWN_SLEEP, one a line.
+own_processes() {
+    local dir args
+    for dir in /proc/[0-9]*; do
+        mapfile -d '' args 2>/dev/null <"$dir/cmdline" || continue
+        if [ "${args[*]}" = "sleep $OWN_SLEEP" ]; then
+            echo "${dir#/proc/}"
+        fi
+    done
+    return 0
+}
+
+# end_own_processes: kills them.
+end_own_processes() {
+    local pid
+    for pid in $(own_processes); do
+        kill -KILL "$pid" 2>/dev/null
+    done
+    return 0
+}

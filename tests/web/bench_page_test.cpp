@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "recording_surface.h"
 #include "web/bench_page.h"
+#include "web/page_numbers.h"
 
 namespace optica::test {
 namespace {
@@ -26,6 +28,17 @@ TEST(BenchPage, PassesThePointersKindOn)
         // Back over the lens, wherever it is now.
         page.PointerMove(kind, static_cast<float>(page.state().LensX), 250);
         EXPECT_EQ(page.state().HintVisible, finger ? 0 : 1);
+    }
+}
+
+// Each item's number names it back; no other number names an item.
+TEST(PageNumbers, MenuItemsByTheirNumbersOnly)
+{
+    for (const MenuOption item : {MenuOption::Trama, MenuOption::Feixos}) {
+        EXPECT_EQ(MenuOptionOf(MenuItemNumber(item)), item);
+    }
+    for (const int unknown : {-1, 2, 99}) {
+        EXPECT_EQ(MenuOptionOf(unknown), std::nullopt) << unknown;
     }
 }
 

@@ -275,6 +275,14 @@ class Menu(BrowserCase):
         self.assertFalse(self.menu_shown())
         del body
 
+    def test_an_unknown_item_number_toggles_nothing(self):
+        picture = "return document.getElementById('bench').toDataURL()"
+        before = self.driver.execute_script(picture)
+        for number in (-1, 2, 7):
+            self.driver.execute_script("window.optica.module()._optica_toggle(arguments[0])", number)
+        self.assertEqual(self.checked(), ["false", "true"])
+        self.assertEqual(self.driver.execute_script(picture), before)
+
     def test_a_toggle_keeps_the_hint(self):
         self.hover(300, 240)
         self.driver.execute_script("document.getElementById('mnuTrama').click()")
@@ -391,26 +399,14 @@ RAN = (';window.opticaRan = (window.opticaRan || "") + "%(file)s %(v)d;";'
        'localStorage.setItem("ran", (localStorage.getItem("ran") || "") + "%(file)s %(v)d;");\n')
 
 
-class SlowCachingHandler(CachingHandler):
-    """A caching server that takes its time over optica.wasm, when asked to."""
-
-    wasm_delay = 0
-
-    def do_GET(self):
-        if self.path.endswith("/optica.wasm"):
-            time.sleep(type(self).wasm_delay)
-        super().do_GET()
-
-
-class Update(BrowserCase):
-    """A new build replaces the site on a server that lets the browser keep
-    each file for an hour: the first visit after it ends up running the new
-    files, and every later one runs them at once; but a page already in use
-    is left alone."""
+class SiteVersions(BrowserCase):
+    """Copies of the site, each a numbered build, served by the test itself."""
 
     serve = False
 
     def make_version(self, folder, v):
+        """Writes build v of the site into folder; returns its worker's cache
+        name, past the scope."""
         shutil.copytree(SITE, folder, dirs_exist_ok=True)
         for name in ("optica.js", "app.js"):
             with open(os.path.join(folder, name), "a") as f:
@@ -419,10 +415,42 @@ class Update(BrowserCase):
         sw = os.path.join(folder, "sw.js")
         with open(sw) as f:
             text = f.read()
-        renamed = re.sub(r'(const CACHE = "optica-[^"]*)"', r'\1-%d"' % v, text)
-        self.assertNotEqual(renamed, text, "sw.js names its cache")
+        found = re.search(r'const CACHE = OWN \+ "([^"]*)"', text)
+        self.assertIsNotNone(found, "sw.js names its cache")
+        version = "%s-%d" % (found.group(1), v)
         with open(sw, "w") as f:
-            f.write(renamed)
+            f.write(text.replace(found.group(0), 'const CACHE = OWN + "%s"' % version))
+        return version
+
+    def running(self):
+        """What the page shown now ran, once it is ready; None while it loads."""
+        return self.driver.execute_script(
+            "return document.documentElement.dataset.ready === '1' ? window.opticaRan : null")
+
+    def caches(self):
+        return self.driver.execute_async_script(
+            "caches.keys().then(arguments[0]);")
+
+    def own_caches(self, scope):
+        """The versions in the caches that the copy served at scope keeps."""
+        own = "optica %s " % scope
+        return [k[len(own):] for k in self.caches() if k.startswith(own)]
+
+    def wait_taken_over(self, scope, version):
+        """Until the worker of that version is the copy's only one: it has
+        taken over and removed the older builds' caches."""
+        try:
+            WebDriverWait(self.driver, 20, poll_frequency=0.2).until(
+                lambda d: self.own_caches(scope) == [version])
+        except TimeoutException:
+            self.fail("%s keeps %r, not only %r" % (scope, self.own_caches(scope), version))
+
+
+class Update(SiteVersions):
+    """A new build replaces the site on a server that lets the browser keep
+    each file for an hour: the first visit after it runs the old build to the
+    end, never reloaded, while the new one takes over; every later visit runs
+    the new build at once."""
 
     def ran(self):
         """What ran in the origin since the last call, one entry a file."""
@@ -430,66 +458,68 @@ class Update(BrowserCase):
             "const r = localStorage.getItem('ran') || ''; localStorage.removeItem('ran');"
             "return r.split(';').filter(Boolean);")
 
-    def running(self):
-        """What the page shown now ran, once it is ready; None while it loads."""
-        return self.driver.execute_script(
-            "return document.documentElement.dataset.ready === '1' ? window.opticaRan : null")
-
     def test_a_new_build_replaces_the_old_one(self):
         folder = os.path.join(self.tmp, "site")
         self.make_version(folder, 1)
-        server = Server(folder, handler=SlowCachingHandler)
+        server = Server(folder, handler=CachingHandler)
         try:
             self.open(server.url)
             self.wait_controlled()
             self.assertEqual(self.ran(), ["optica.js 1", "app.js 1"])
 
-            self.make_version(folder, 2)
-            # The visit after the update: the old files may start, but the new
-            # ones take over within seconds.
-            self.driver.get(server.url)
-            new = "optica.js 2;app.js 2;"
-            try:
-                WebDriverWait(self.driver, 20, ignored_exceptions=(WebDriverException,)).until(
-                    lambda d: self.running() == new)
-            except TimeoutException:
-                self.fail("the visit after the update runs %r, not %r" % (self.running(), new))
-            ran = self.ran()
-            self.assertEqual(ran[-2:], ["optica.js 2", "app.js 2"], ran)
-            self.assertIn(ran, (["optica.js 2", "app.js 2"],
-                                ["optica.js 1", "app.js 1", "optica.js 2", "app.js 2"]))
+            # The visit after the update: the old build, from the cache, while
+            # the new one is fetched and takes over.
+            new = self.make_version(folder, 2)
+            self.open(server.url)
+            self.wait_taken_over(server.url, new)
+            time.sleep(1)  # room for a reload that must not come
+            self.assertEqual(self.running(), "optica.js 1;app.js 1;")
+            self.assertEqual(self.ran(), ["optica.js 1", "app.js 1"], "the page reloaded")
+            self.gesture(MOUSE, [(300, 250), (330, 250)])
+            self.assertGreater(self.count(330, 40, 331, 300, BROWN), 200, "the lens, moved")
 
             # The next visit runs the new files from the start, and only them.
-            self.driver.get(server.url)
-            self.wait_ready()
-            time.sleep(2)  # room for a reload that must not come
-            self.wait_ready()
+            self.open(server.url)
             self.assertEqual(self.ran(), ["optica.js 2", "app.js 2"])
             self.assert_default_scene()
-
-            # Version 3 arrives while someone drags the lens: the page they
-            # use stays as it is, and the next visit opens version 3.
-            self.make_version(folder, 3)
-            SlowCachingHandler.wasm_delay = 3
-            self.driver.get(server.url)
-            self.wait_ready()
-            self.driver.execute_script(
-                "window.taken = false; navigator.serviceWorker.addEventListener("
-                "'controllerchange', () => { window.taken = true; });")
-            self.gesture(MOUSE, [(300, 250), (330, 250)])
-            # Until the new worker takes over, or the page is replaced.
-            WebDriverWait(self.driver, 20, ignored_exceptions=(WebDriverException,)).until(
-                lambda d: d.execute_script("return window.taken !== false"))
-            time.sleep(1)  # room for a reload that must not come
-            self.wait_ready()
-            self.assertEqual(self.running(), "optica.js 2;app.js 2;", "the page in use reloaded")
-            self.assertGreater(self.count(330, 40, 331, 300, BROWN), 200, "the lens, moved")
-            self.driver.get(server.url)
-            self.wait_ready()
-            self.assertEqual(self.running(), "optica.js 3;app.js 3;")
         finally:
-            SlowCachingHandler.wasm_delay = 0
             server.stop()
+
+
+class TwoCopies(SiteVersions):
+    """Two copies of the site on one origin, beside another site's cache: an
+    update of either leaves the other's offline copy, and the other site's
+    cache, as they were."""
+
+    def test_each_keeps_its_offline_copy_when_the_other_is_updated(self):
+        folder = os.path.join(self.tmp, "origin")
+        copies = {name: self.make_version(os.path.join(folder, name), 1) for name in ("a", "b")}
+        server = Server(folder, handler=CachingHandler)
+        scope = {name: server.url + name + "/" for name in copies}
+        try:
+            for name in copies:
+                self.open(scope[name])
+                self.wait_controlled()
+            self.driver.execute_async_script(
+                "const done = arguments[0];"
+                "caches.open('another site').then(c => c.put('/other', new Response('x'))).then(done);")
+            for name in copies:
+                self.assertEqual(self.own_caches(scope[name]), [copies[name]])
+
+            for updated, other in (("a", "b"), ("b", "a")):
+                copies[updated] = self.make_version(os.path.join(folder, updated), 2)
+                self.open(scope[updated])
+                self.wait_taken_over(scope[updated], copies[updated])
+                self.assertEqual(self.own_caches(scope[other]), [copies[other]],
+                                 "after an update of " + updated)
+                self.assertIn("another site", self.caches())
+        finally:
+            server.stop()
+        # Both open with no network, each its new build.
+        for name in copies:
+            self.open(scope[name])
+            self.assertEqual(self.running(), "optica.js 2;app.js 2;", name)
+            self.assert_default_scene()
 
 
 class SingleFile(BrowserCase):

@@ -13,6 +13,7 @@
 
 #include "call_log_services.h"
 #include "web/bench_page.h"
+#include "web/page_numbers.h"
 
 namespace {
 
@@ -104,8 +105,10 @@ int main(int argc, char** argv)
             page.PointerMove(pointing, x, y);
         } else if (pick < 65) {
             PickPosition(c, page.state(), x, y);
-            pointing = static_cast<PointerKind>(c.Below(3));
-            std::fprintf(out, "# down %ld %d\n", i, static_cast<int>(pointing));
+            // The kind by the script's numbers, as the page hands it over.
+            const int kind = static_cast<int>(c.Below(3));
+            pointing = optica::PointerKindOf(kind);
+            std::fprintf(out, "# down %ld %d\n", i, kind);
             page.PointerDown(pointing, x, y);
         } else if (pick < 85) {
             std::fprintf(out, "# up %ld\n", i);

@@ -446,7 +446,8 @@
   fitRatio();
   watchRatio();
   view.cls();
-  createOptica({
+  // Settles once the page has all its files, whether it started or not.
+  const started = createOptica({
     view: view,
     print: () => {},
     printErr: () => {},
@@ -471,20 +472,20 @@
   // file, or the single file, has none.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http") &&
       document.querySelector('link[rel="manifest"]')) {
-    // A page that a worker served came from the old build's cache if a new
-    // worker takes over: that one has all the new files by then, so the page
-    // loads again, once, unless someone has started on it (the next visit
-    // opens the new build). A first visit has no worker yet and stays.
-    const fromCache = navigator.serviceWorker.controller !== null;
-    let used = false, reloading = false;
-    for (const type of ["pointerdown", "keydown"]) {
-      document.addEventListener(type, () => { used = true; }, { capture: true, once: true });
-    }
-    navigator.serviceWorker.addEventListener("controllerchange", () => {
-      if (!fromCache || used || reloading) return;
-      reloading = true;
-      location.reload();
-    });
-    navigator.serviceWorker.register("sw.js").catch(() => {});
+    // A new build's worker waits until a page that has all its files asks it
+    // to take over; the next visit then opens the new build. No page is ever
+    // reloaded for it: someone may be reading it, and a screen reader in
+    // browse mode sends the page no key and no pointer.
+    navigator.serviceWorker.register("sw.js").then((reg) => {
+      const offer = () => { if (reg.waiting) reg.waiting.postMessage("take over"); };
+      const watch = (worker) => worker?.addEventListener("statechange", () => {
+        if (worker.state === "installed") offer();
+      });
+      started.then(() => {
+        offer();
+        watch(reg.installing);
+        reg.addEventListener("updatefound", () => watch(reg.installing));
+      });
+    }).catch(() => {});
   }
 })();
