@@ -4,51 +4,63 @@
 # its style and scripts inlined and the WebAssembly inside the script.
 #   SOURCE      src/web/site
 #   SITE        the site's folder
+#   SCRIPTS     the page's scripts, in the order index.html loads them
 #   ICONS       the icon files
 #   SINGLE_JS   the program built with its WebAssembly inlined
-foreach(f index.html app.js style.css manifest.webmanifest)
+foreach(f index.html style.css manifest.webmanifest ${SCRIPTS})
   configure_file(${SOURCE}/${f} ${SITE}/${f} COPYONLY)
 endforeach()
 file(MAKE_DIRECTORY ${SITE}/icons)
-set(files "./" index.html optica.js optica.wasm app.js style.css manifest.webmanifest)
+set(files "./" index.html optica.js optica.wasm ${SCRIPTS} style.css manifest.webmanifest)
 foreach(icon IN LISTS ICONS)
   get_filename_component(name ${icon} NAME)
   configure_file(${icon} ${SITE}/icons/${name} COPYONLY)
   list(APPEND files icons/${name})
 endforeach()
 
+# The page loads exactly the program and SCRIPTS, in that order: a script
+# left out of either list would be missing from the single file or the cache.
+file(READ ${SITE}/index.html page)
+string(REGEX MATCHALL "<script src=\"[^\"]*\"></script>" tags "${page}")
+list(TRANSFORM tags REPLACE "<script src=\"([^\"]*)\"></script>" "\\1")
+if(NOT tags STREQUAL "optica.js;${SCRIPTS}")
+  message(FATAL_ERROR "index.html loads ${tags}, not optica.js and ${SCRIPTS}")
+endif()
+
 function(inline_all page out)
   file(READ ${SITE}/style.css css)
-  file(READ ${SITE}/app.js app)
   file(READ ${SINGLE_JS} program)
-  foreach(part css app program)
+  set(pairs
+      "<link rel=\"stylesheet\" href=\"style.css\">|<style>\n|css|</style>"
+      "<script src=\"optica.js\"></script>|<script>\n|program|</script>")
+  foreach(script IN LISTS SCRIPTS)
+    string(MAKE_C_IDENTIFIER "${script}" name)
+    file(READ ${SITE}/${script} ${name})
+    list(APPEND pairs "<script src=\"${script}\"></script>|<script>\n|${name}|</script>")
+  endforeach()
+  set(html "${page}")
+  foreach(pair IN LISTS pairs)
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 from)
+    list(GET pair 1 open)
+    list(GET pair 2 part)
+    list(GET pair 3 close)
     string(FIND "${${part}}" "</script" at)
     string(FIND "${${part}}" "</style" at2)
     if(NOT at EQUAL -1 OR NOT at2 EQUAL -1)
       message(FATAL_ERROR "${part} holds a closing tag and cannot be inlined")
     endif()
-  endforeach()
-  set(html "${page}")
-  foreach(pair
-      "<link rel=\"stylesheet\" href=\"style.css\">|<style>\n${css}</style>"
-      "<script src=\"optica.js\"></script>|<script>\n${program}</script>"
-      "<script src=\"app.js\"></script>|<script>\n${app}</script>")
-    string(FIND "${pair}" "|" bar)
-    string(SUBSTRING "${pair}" 0 ${bar} from)
-    math(EXPR bar "${bar} + 1")
-    string(SUBSTRING "${pair}" ${bar} -1 to)
     string(FIND "${html}" "${from}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "index.html has no ${from}")
     endif()
-    string(REPLACE "${from}" "${to}" html "${html}")
+    string(REPLACE "${from}" "${open}${${part}}${close}" html "${html}")
   endforeach()
   # A file opened from disk has no site around it: no manifest, no icons.
   string(REGEX REPLACE "<link rel=\"(manifest|icon|apple-touch-icon)\"[^>]*>\n" "" html "${html}")
   file(WRITE ${out} "${html}")
 endfunction()
 
-file(READ ${SITE}/index.html page)
 inline_all("${page}" ${SITE}/optica.html)
 list(APPEND files optica.html)
 
