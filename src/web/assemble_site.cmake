@@ -35,7 +35,13 @@ function(inline_all page out)
       "<script src=\"optica.js\"></script>|<script>\n|program|</script>")
   foreach(script IN LISTS SCRIPTS)
     string(MAKE_C_IDENTIFIER "${script}" name)
-    file(READ ${SITE}/${script} ${name})
+    file(READ ${SITE}/${script} text)
+    # Without the lines that are only a comment, nor the indentation: what
+    # the single file carries is for the browser. (The scripts hold no string
+    # that runs over lines, which this could cut.)
+    string(REGEX REPLACE "\n[ ]*//[^\n]*" "" text "\n${text}")
+    string(REGEX REPLACE "\n[ ]+" "\n" text "${text}")
+    string(REGEX REPLACE "^\n" "" ${name} "${text}")
     list(APPEND pairs "<script src=\"${script}\"></script>|<script>\n|${name}|</script>")
   endforeach()
   set(html "${page}")
@@ -56,8 +62,10 @@ function(inline_all page out)
     endif()
     string(REPLACE "${from}" "${open}${${part}}${close}" html "${html}")
   endforeach()
-  # A file opened from disk has no site around it: no manifest, no icons.
-  string(REGEX REPLACE "<link rel=\"(manifest|icon|apple-touch-icon)\"[^>]*>\n" "" html "${html}")
+  # A file opened from disk has no site around it: no manifest, no icons, no
+  # WebAssembly file of its own.
+  string(REGEX REPLACE "<link rel=\"(manifest|icon|apple-touch-icon|preload)\"[^>]*>\n" "" html "${html}")
+  string(REGEX REPLACE "<!-- The program's WebAssembly[^>]*>\n" "" html "${html}")
   file(WRITE ${out} "${html}")
 endfunction()
 

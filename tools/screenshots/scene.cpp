@@ -93,6 +93,8 @@ constexpr std::array kScenes{
           Shot::ClientArea},
     Scene{"dragged-2x", "the same client area at device pixel ratio 2", 2, DragEveryHandle,
           Shot::ClientArea},
+    Scene{"dragged-4x", "the same client area at device pixel ratio 4", 4, DragEveryHandle,
+          Shot::ClientArea},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Starts the page: the canvas at the device's ratio, then the WebAssembly
-// bench, which draws the first scene. The other scripts of the page, loaded
-// before this one, share its top-level names.
+// bench, which draws the first scene, then the scene the address names, if
+// any. The other scripts of the page, loaded before this one, share its
+// top-level names.
 "use strict";
 
 (function () {
@@ -19,6 +20,7 @@
   }).then((module) => {
     if (window.opticaFailed) return;
     bench = module;
+    openAddressScene(true);
     startWords();
     message.hidden = true;
     document.documentElement.dataset.ready = "1";
@@ -27,8 +29,8 @@
   // For the tests and the benchmark only.
   window.optica = {
     module: () => bench,
-    traceSegments(on) { trace = on ? [] : null; },
-    segments: () => trace,
-    ratio: () => ratio,
+    traceSegments(on) { screenSurface.trace = on ? [] : null; },
+    segments: () => screenSurface.trace,
+    ratio: () => screenSurface.ratio,
   };
 })();
