@@ -14,8 +14,8 @@ let noticeShared = null;  // the address that the share button hands on
 let noticeSerial = 0;  // which notice shows, so that a late word of an old one is dropped
 
 // Shows `text`, as an alert when something went wrong; with `field`, a text
-// field holding it, selected for copying; with `share`, a button that hands
-// that address to the system's share sheet.
+// field that holds that text selected, ready to copy; with `share`, a button
+// that hands that address to the system's share sheet.
 function showNotice(text, { alert = false, field = null, share = null } = {}) {
   const region = alert ? noticeAlert : noticeStatus;
   const again = region.textContent === text;
