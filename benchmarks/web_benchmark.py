@@ -10,7 +10,11 @@ in the page, each as the median of 61 interleaved batches of 100:
          PointerEvent, which runs the page's handler, the hover and the redraw
 After each the page reads one pixel of the canvas back, which makes Chromium
 rasterise what was drawn, so the times include the canvas' own work.
-Prints "web paint us: N" and "web move us: N".
+Then the first picture: the time from the start of the page's navigation until
+the frame after its first scene is drawn, the median of 15 loads opened with no
+link and 15 opened with a scene's link, alternating.
+Prints "web paint us: N", "web move us: N", "web first picture ms: N" and
+"web first picture with a link ms: N".
 """
 
 import os
@@ -55,6 +59,34 @@ return [median(times.paint), median(times.move)];
 """
 
 
+# Notes, in every page loaded, when the first scene is drawn (the page marks
+# itself ready then) and when the next frame comes, in milliseconds from the
+# start of the navigation.
+FIRST_PICTURE_JS = """
+new MutationObserver((changes, observer) => {
+  if (document.documentElement.dataset.ready !== '1') return;
+  observer.disconnect();
+  window.opticaDrawn = performance.now();
+  requestAnimationFrame(() => { window.opticaShown = performance.now(); });
+}).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
+"""
+LINK = "#v=1&objecte=238&alcada=50&lent=300&focal=100&eix=175&trama=1&feixos=1"
+
+
+def first_pictures(driver, url, loads=15):
+    """Median first-picture times in ms, without and with a link."""
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_PICTURE_JS})
+    times = {"": [], LINK: []}
+    for _ in range(loads):
+        for link in times:
+            driver.get("about:blank")
+            driver.get(url + link)
+            browser.WebDriverWait(driver, 30).until(
+                lambda d: d.execute_script("return window.opticaShown !== undefined"))
+            times[link].append(driver.execute_script("return window.opticaShown"))
+    return [sorted(v)[(len(v) - 1) // 2] for v in times.values()]
+
+
 def main():
     tmp = tempfile.mkdtemp(prefix="optica-webbench-")
     server = browser.Server(browser.SITE)
@@ -70,6 +102,9 @@ def main():
         paint, move = driver.execute_script(TIME_JS, 61, 100)
         print("web paint us: %.2f" % paint)
         print("web move us: %.2f" % move)
+        plain, linked = first_pictures(driver, server.url)
+        print("web first picture ms: %.1f" % plain)
+        print("web first picture with a link ms: %.1f" % linked)
     finally:
         driver.quit()
         server.stop()

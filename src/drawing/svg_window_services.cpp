@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <cstddef>
 
 #include "drawing/straight_segment.h"
 
@@ -18,24 +18,57 @@ constexpr std::string_view kFont =
 constexpr float kFontSize = 11;
 constexpr float kAscent = 10;
 
-// A coordinate to a thousandth of a pixel, without trailing zeros.
+// Digits of a whole number, a '.' before the last `decimals` of them and
+// none of their trailing zeros. Written by hand rather than with printf,
+// whose floating-point formatting would be most of the page's program.
+std::string Digits(long long v, int decimals)
+{
+    const bool negative = v < 0;
+    unsigned long long n = negative ? 0ULL - static_cast<unsigned long long>(v) : v;
+    std::string out;
+    for (int place = 0; n > 0 || place <= decimals; ++place) {
+        const char digit = static_cast<char>('0' + n % 10);
+        n /= 10;
+        if (place < decimals && out.empty() && digit == '0') {
+            continue;  // a trailing zero of the fraction
+        }
+        if (place == decimals && !out.empty()) {
+            out += '.';
+        }
+        out += digit;
+    }
+    if (negative && out != "0") {
+        out += '-';
+    }
+    return {out.rbegin(), out.rend()};
+}
+
+// A coordinate to a thousandth of a pixel, without trailing zeros. Beyond
+// what any drawing reaches (a thousand million million pixels) it is written
+// to six figures with an exponent, which SVG reads as well.
 std::string Number(double v)
 {
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%.3f", v);
-    std::string out = text.data();
-    out.erase(out.find_last_not_of('0') + 1);
-    if (out.back() == '.') {
-        out.pop_back();
+    constexpr double kFixed = 1e15;
+    if (std::isfinite(v) && std::fabs(v) < kFixed) {
+        return Digits(std::llround(v * 1000), 3);
     }
-    return out == "-0" ? "0" : out;
+    if (!std::isfinite(v)) {
+        return "0";
+    }
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    const double mantissa = v / std::pow(10.0, exponent);
+    return Digits(std::llround(mantissa * 1e5), 5) + "e" + std::to_string(exponent);
 }
 
 std::string Colour(Rgb c)
 {
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", c.r, c.g, c.b);
-    return text.data();
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string out = "#";
+    for (const int part : {c.r, c.g, c.b}) {
+        out += kHex[static_cast<std::size_t>(part / 16)];
+        out += kHex[static_cast<std::size_t>(part % 16)];
+    }
+    return out;
 }
 
 std::string Escaped(std::string_view text)

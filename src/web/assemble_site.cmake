@@ -1,12 +1,14 @@
 # Run by the build (cmake -P) once optica.js and optica.wasm are in SITE:
-# copies the page's files and icons beside them, writes the service worker
-# with the list and the hash of the site, and writes optica.html, the page with
-# its style and scripts inlined and the WebAssembly inside the script.
+# copies the page's files and icons beside them, joins the page's scripts into
+# app.js, writes the service worker with the list and the hash of the site,
+# and writes optica.html, the page with its style and script inlined and the
+# WebAssembly inside the program's script.
 #   SOURCE      src/web/site
 #   SITE        the site's folder
+#   SCRIPTS     the page's scripts, in the order index.html loads them
 #   ICONS       the icon files
 #   SINGLE_JS   the program built with its WebAssembly inlined
-foreach(f index.html app.js style.css manifest.webmanifest)
+foreach(f style.css manifest.webmanifest)
   configure_file(${SOURCE}/${f} ${SITE}/${f} COPYONLY)
 endforeach()
 file(MAKE_DIRECTORY ${SITE}/icons)
@@ -17,10 +19,43 @@ foreach(icon IN LISTS ICONS)
   list(APPEND files icons/${name})
 endforeach()
 
+# The page loads exactly the program and SCRIPTS, in that order: a script
+# left out of the build's list would be missing from the site.
+file(READ ${SOURCE}/index.html page)
+string(REGEX MATCHALL "<script src=\"[^\"]*\"></script>\n" tags "${page}")
+list(TRANSFORM tags REPLACE "<script src=\"([^\"]*)\"></script>\n" "\\1")
+if(NOT tags STREQUAL "optica.js;${SCRIPTS}")
+  message(FATAL_ERROR "index.html loads ${tags}, not optica.js and ${SCRIPTS}")
+endif()
+
+# The site loads the page's scripts as one file, app.js: one request instead
+# of one a concern, which a page opened on a busy school network, or on a
+# busy machine, shows first the sooner for. Joined, they run as they did one
+# after the other, sharing their top-level names.
+set(app "")
+set(tags "")
+foreach(script IN LISTS SCRIPTS)
+  file(READ ${SOURCE}/${script} text)
+  string(APPEND app "${text}")
+  string(APPEND tags "<script src=\"${script}\"></script>\n")
+endforeach()
+file(WRITE ${SITE}/app.js "${app}")
+string(REPLACE "${tags}" "<script src=\"app.js\"></script>\n" page "${page}")
+string(FIND "${page}" "<script src=\"app.js\">" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "index.html loads the page's scripts apart from one another")
+endif()
+file(WRITE ${SITE}/index.html "${page}")
+
 function(inline_all page out)
   file(READ ${SITE}/style.css css)
-  file(READ ${SITE}/app.js app)
   file(READ ${SINGLE_JS} program)
+  # Without the lines that are only a comment, nor the indentation: what the
+  # single file carries is for the browser. (The scripts hold no string that
+  # runs over lines, which this could cut.)
+  string(REGEX REPLACE "\n[ ]*//[^\n]*" "" app "\n${app}")
+  string(REGEX REPLACE "\n[ ]+" "\n" app "${app}")
+  string(REGEX REPLACE "^\n" "" app "${app}")
   foreach(part css app program)
     string(FIND "${${part}}" "</script" at)
     string(FIND "${${part}}" "</style" at2)
@@ -43,12 +78,13 @@ function(inline_all page out)
     endif()
     string(REPLACE "${from}" "${to}" html "${html}")
   endforeach()
-  # A file opened from disk has no site around it: no manifest, no icons.
-  string(REGEX REPLACE "<link rel=\"(manifest|icon|apple-touch-icon)\"[^>]*>\n" "" html "${html}")
+  # A file opened from disk has no site around it: no manifest, no icons, no
+  # WebAssembly file of its own.
+  string(REGEX REPLACE "<link rel=\"(manifest|icon|apple-touch-icon|preload)\"[^>]*>\n" "" html "${html}")
+  string(REGEX REPLACE "<!-- The program's WebAssembly[^>]*>\n" "" html "${html}")
   file(WRITE ${out} "${html}")
 endfunction()
 
-file(READ ${SITE}/index.html page)
 inline_all("${page}" ${SITE}/optica.html)
 list(APPEND files optica.html)
 

@@ -1,10 +1,22 @@
 #include "web/bench_page.h"
 
 #include "bench/scene_description.h"
+#include "bench/scene_link.h"
 #include "drawing/draw_bench.h"
+#include "drawing/draw_picture.h"
+#include "drawing/svg_window_services.h"
 #include "interaction/pointer_input.h"
 
 namespace optica {
+
+namespace {
+
+// The page's canvas, the bench's client area.
+constexpr int kWidth = 563;
+constexpr int kHeight = 316;
+constexpr std::string_view kPictureTitle = "Òptica geomètrica - Lent convergent";
+
+}  // namespace
 
 BenchPage::BenchPage(WindowServices& w) : w_(w) {}
 
@@ -54,8 +66,12 @@ void BenchPage::KeyStep(Handle h, float step)
 
 std::string BenchPage::Description() const
 {
-    return DescribeScene(state_,
-                         {w_.IsChecked(MenuOption::Trama), w_.IsChecked(MenuOption::Feixos)});
+    return DescribeScene(state_, Options());
+}
+
+SceneOptions BenchPage::Options() const
+{
+    return {w_.IsChecked(MenuOption::Trama), w_.IsChecked(MenuOption::Feixos)};
 }
 
 void BenchPage::Toggle(MenuOption item)
@@ -65,6 +81,58 @@ void BenchPage::Toggle(MenuOption item)
     }
     w_.SetChecked(item, !w_.IsChecked(item));
     DrawBench(state_, w_);
+}
+
+std::optional<std::string> BenchPage::OpenLink(std::string_view link)
+{
+    if (ended_) {
+        return std::nullopt;
+    }
+    const SceneLinkReading reading = ReadSceneLink(link);
+    if (!reading.setup) {
+        // Never half a scene: the whole start-up one, its menu included.
+        OpenStartScene();
+        return BadLinkMessageForPage(reading.problem);
+    }
+    OpenScene(state_, *reading.setup);
+    SetOptions(reading.setup->options);
+    DrawBench(state_, w_);
+    return std::nullopt;
+}
+
+void BenchPage::OpenStartScene()
+{
+    if (ended_) {
+        return;
+    }
+    InitBench(state_);
+    SetOptions({});
+    DrawBench(state_, w_);
+}
+
+void BenchPage::SetOptions(SceneOptions options)
+{
+    w_.SetChecked(MenuOption::Trama, options.trama);
+    w_.SetChecked(MenuOption::Feixos, options.feixos);
+}
+
+std::optional<std::string> BenchPage::Link() const
+{
+    return WriteSceneLink(SetupOf(state_, Options()));
+}
+
+void BenchPage::DrawPicture() const
+{
+    if (!ended_) {
+        optica::DrawPicture(state_, w_);
+    }
+}
+
+std::string BenchPage::PictureSvg() const
+{
+    SvgWindowServices svg(kWidth, kHeight, Options());
+    optica::DrawPicture(state_, svg);
+    return svg.Document(kPictureTitle, Description());
 }
 
 }  // namespace optica

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "bench/bench_state.h"
+#include "bench/scene_description.h"
 #include "drawing/window_services.h"
 #include "interaction/key_step.h"
 #include "interaction/pointer_kind.h"
@@ -29,12 +32,30 @@ public:
     std::string Description() const;
     // Flips the item's check mark and redraws.
     void Toggle(MenuOption item);
+    // Opens the scene of a link (a whole address, or the part after its '#')
+    // with its two check marks, and redraws. A link that fails opens the
+    // start-up scene instead, and what to tell the user comes back.
+    std::optional<std::string> OpenLink(std::string_view link);
+    // The start-up scene again, its check marks included, and redraws.
+    void OpenStartScene();
+    // The link's text for the scene as it is now; none when the scene holds
+    // a value that no link can.
+    std::optional<std::string> Link() const;
+    // The scene for a worksheet, without the hint: drawn through the page's
+    // window services (the page points them at a picture of its own), or as
+    // an SVG document.
+    void DrawPicture() const;
+    std::string PictureSvg() const;
     void Quit() { ended_ = true; }
     bool Ended() const { return ended_; }
 
     const BenchState& state() const { return state_; }
 
 private:
+    // The two options, as the menu's check marks hold them.
+    SceneOptions Options() const;
+    void SetOptions(SceneOptions options);
+
     WindowServices& w_;
     BenchState state_{};
     bool ended_ = false;

@@ -5,7 +5,7 @@
 namespace optica {
 
 // The window services on the page: each call goes straight to the page's
-// script (site/app.js), which draws on the canvas at once, so that a redraw
+// view (site/view.js), which draws on the canvas at once, so that a redraw
 // made while handling an event is on screen at the next frame. The menu's check
 // marks are the menu items' own state on the page.
 class CanvasWindowServices final : public WindowServices {

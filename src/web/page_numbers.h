@@ -1,6 +1,6 @@
 #pragma once
 
-// The numbers that the page's script (site/app.js) and the program pass each
+// The numbers that the page's scripts (site/*.js) and the program pass each
 // other for the menu's items, the pointer's kind and the pointer's shape,
 // named once on this side.
 

@@ -7,6 +7,7 @@
 #include "web/bench_page.h"
 #include "web/canvas_window_services.h"
 #include "web/page_numbers.h"
+#include "web/page_scene.h"
 #include "web/page_words.h"
 
 namespace {
@@ -61,6 +62,39 @@ EMSCRIPTEN_KEEPALIVE void optica_key_step(int handle, float step)
 EMSCRIPTEN_KEEPALIVE void optica_tell()
 {
     optica::TellPageInWords(page);
+}
+
+// Opens the scene of the link that the page holds (view.opening, `length`
+// bytes of UTF-8: the address's fragment); a link that fails opens the
+// start-up scene and hands the page its message (view.linkProblem).
+EMSCRIPTEN_KEEPALIVE void optica_open_link(int length)
+{
+    optica::OpenPageLink(page, length);
+}
+
+// The start-up scene again, as when the address's fragment is emptied.
+EMSCRIPTEN_KEEPALIVE void optica_open_start()
+{
+    page.OpenStartScene();
+}
+
+// Hands the page the link's text for the scene now, or null (view.link).
+EMSCRIPTEN_KEEPALIVE void optica_link()
+{
+    optica::TellPageLink(page);
+}
+
+// Draws the scene without the hint through the window services, which the
+// page points at its picture's canvas for the call.
+EMSCRIPTEN_KEEPALIVE void optica_draw_picture()
+{
+    page.DrawPicture();
+}
+
+// Hands the page the scene as an SVG document (view.svg).
+EMSCRIPTEN_KEEPALIVE void optica_picture_svg()
+{
+    optica::TellPageSvg(page);
 }
 
 EMSCRIPTEN_KEEPALIVE void optica_quit()

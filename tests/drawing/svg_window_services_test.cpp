@@ -97,5 +97,21 @@ TEST(SvgPicture, TextIsEscaped)
               std::string::npos);
 }
 
+// Coordinates to a thousandth, rounded, any sign; one far beyond any bench
+// (which no drawing reaches) with an exponent, as SVG reads it.
+TEST(SvgPicture, CoordinatesAsWritten)
+{
+    SvgWindowServices svg(10, 10, {});
+    svg.Cls();
+    svg.SetForeColor({128, 0, 0});
+    svg.Line(-10.25F, 3, 20, -7.0006F);
+    svg.Line(0, 0, 3e16F, 1);
+    const std::string doc = svg.Document("", "");
+    EXPECT_NE(doc.find("<line x1=\"-9.75\" y1=\"3.5\" x2=\"20.5\" y2=\"-6.501\" "
+                       "stroke=\"#800000\""),
+              std::string::npos);
+    EXPECT_NE(doc.find("<line x1=\"0.5\" y1=\"0.5\" x2=\"3e16\" y2=\"1.5\" "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace optica::test

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
+#include "bench/bench_state.h"
 #include "recording_surface.h"
 #include "web/bench_page.h"
 #include "web/page_numbers.h"
@@ -82,6 +85,103 @@ TEST(BenchPage, DescriptionFollowsTheSceneAndTheMenu)
     EXPECT_TRUE(page.Description().ends_with("Trama activada; feixos de llum activats."));
 }
 
+bool Printed(const RecordingSurface& w, const std::string& text)
+{
+    const auto texts = w.Texts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const RecordingSurface::Text& t) { return t.text == text; });
+}
+
+// A link opens its scene as the mouse would leave it (no hint, no drag), with
+// its check marks, in one redraw; the link of that scene is the same text.
+TEST(BenchPage, OpensALinkAndWritesItBack)
+{
+    RecordingSurface w(/*trama=*/false, /*feixos=*/true);
+    BenchPage page(w);
+    page.Load();
+    page.PointerMove(PointerKind::Mouse, 300, 250);  // the hint, over the lens
+    page.PointerDown(PointerKind::Mouse, 300, 250);  // and a drag under way
+    w.ClearCalls();
+    const std::string link = "v=1&objecte=90&alcada=37&lent=350&focal=90&eix=190&trama=1&feixos=0";
+    EXPECT_EQ(page.OpenLink("https://escola.example/optica/#" + link), std::nullopt);
+    const BenchState& s = page.state();
+    EXPECT_EQ((std::array{s.ObjectX, s.ObjectHeight, s.LensX, s.FocalLength, s.AxisY}),
+              (std::array<double, 5>{90, 37, 350, 90, 190}));
+    EXPECT_EQ(s.HintVisible, 0);
+    EXPECT_EQ(s.DragLens, 0);
+    EXPECT_TRUE(w.IsChecked(MenuOption::Trama));
+    EXPECT_FALSE(w.IsChecked(MenuOption::Feixos));
+    EXPECT_EQ(w.Redraws(), 1);
+    EXPECT_EQ(page.Link(), link);
+    // A move after it drags nothing.
+    page.PointerMove(PointerKind::Mouse, 400, 250);
+    EXPECT_EQ(page.state().LensX, 350);
+}
+
+// A link that fails never leaves half a scene: the whole start-up one, its
+// menu included, and what was wrong, in one redraw.
+TEST(BenchPage, ABadLinkOpensTheStartUpSceneAndSaysWhy)
+{
+    RecordingSurface w(/*trama=*/false, /*feixos=*/true);
+    BenchPage page(w);
+    page.Load();
+    page.KeyStep(Handle::Lens, 50);
+    page.Toggle(MenuOption::Trama);
+    page.Toggle(MenuOption::Feixos);
+    w.ClearCalls();
+    const auto said =
+        page.OpenLink("v=1&objecte=400&alcada=50&lent=300&focal=100&eix=175&trama=1&feixos=1");
+    EXPECT_EQ(said,
+              "No s'ha pogut obrir l'escena de l'enllaç: la lent ha d'estar a la dreta de "
+              "l'objecte, a més d'1 píxel d'ell. S'ha obert l'escena inicial.");
+    BenchState start;
+    InitBench(start);
+    const BenchState& s = page.state();
+    EXPECT_EQ((std::array{s.ObjectX, s.ObjectHeight, s.LensX, s.FocalLength, s.AxisY}),
+              (std::array{start.ObjectX, start.ObjectHeight, start.LensX, start.FocalLength,
+                          start.AxisY}));
+    EXPECT_FALSE(w.IsChecked(MenuOption::Trama));
+    EXPECT_TRUE(w.IsChecked(MenuOption::Feixos));
+    EXPECT_EQ(w.Redraws(), 1);
+    EXPECT_EQ(page.Link(), "v=1&objecte=100&alcada=50&lent=300&focal=100&eix=175&trama=0&feixos=1");
+}
+
+TEST(BenchPage, NoLinkForAValueBeyondItsLimit)
+{
+    RecordingSurface w;
+    BenchPage page(w);
+    page.Load();
+    ASSERT_EQ(
+        page.OpenLink("v=1&objecte=0&alcada=50&lent=32767&focal=100&eix=175&trama=0&feixos=1"),
+        std::nullopt);
+    page.KeyStep(Handle::Lens, 1);
+    EXPECT_EQ(page.state().LensX, 32768);
+    EXPECT_EQ(page.Link(), std::nullopt);
+}
+
+// The pictures show the scene without the hint and leave the bench as it is.
+TEST(BenchPage, PicturesWithoutTheHint)
+{
+    RecordingSurface w(/*trama=*/true, /*feixos=*/true);
+    BenchPage page(w);
+    page.Load();
+    page.PointerMove(PointerKind::Mouse, 300, 250);
+    ASSERT_EQ(page.state().HintVisible, 1);
+    w.ClearCalls();
+    page.DrawPicture();
+    EXPECT_EQ(w.Redraws(), 1);
+    EXPECT_TRUE(Printed(w, "Lent"));
+    EXPECT_FALSE(Printed(w, "Prem botó esquerra i arrossega"));
+    EXPECT_EQ(page.state().HintVisible, 1);
+
+    const std::string svg = page.PictureSvg();
+    EXPECT_NE(svg.find("<title>Òptica geomètrica - Lent convergent</title>\n<desc>" +
+                       page.Description() + "</desc>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#808080\""), std::string::npos);  // the grid, as checked
+    EXPECT_EQ(svg.find("Prem botó"), std::string::npos);
+}
+
 TEST(BenchPage, HandlesNothingAfterQuit)
 {
     RecordingSurface w;
@@ -96,6 +196,10 @@ TEST(BenchPage, HandlesNothingAfterQuit)
     page.KeyStep(Handle::Lens, 1);
     page.Paint();
     page.Load();
+    EXPECT_EQ(page.OpenLink("v=1&objecte=60&alcada=50&lent=300&focal=100&eix=175&trama=1&feixos=1"),
+              std::nullopt);
+    page.OpenStartScene();
+    page.DrawPicture();
     EXPECT_TRUE(w.calls().empty());
     EXPECT_EQ(page.state().LensX, 300);
     EXPECT_TRUE(page.Ended());

@@ -4,6 +4,7 @@ Chromium driven by chromedriver, and probes on the canvas' pixels.
 Run with Debian's Python (/usr/bin/python3), which has python3-selenium.
 """
 
+import base64
 import functools
 import http.server
 import json
@@ -19,6 +20,7 @@ import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
@@ -119,6 +121,17 @@ return n;
 """
 
 
+# The picture comparisons of pictures.js, loaded into a page on demand.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures.js"),
+          encoding="utf-8") as _f:
+    PICTURES_JS = _f.read()
+
+
+def data_url(path, kind="image/png"):
+    with open(path, "rb") as f:
+        return "data:%s;base64,%s" % (kind, base64.b64encode(f.read()).decode())
+
+
 class BrowserCase(unittest.TestCase):
     """One browser for the class; the site served unless the class says not."""
 
@@ -187,6 +200,17 @@ class BrowserCase(unittest.TestCase):
         p.pointer_up(button=button)
         actions.perform()
 
+    def press(self, *keys):
+        """Each key pressed and let go in turn; a tuple is a modifier held
+        over a key."""
+        chain = ActionChains(self.driver)
+        for k in keys:
+            if isinstance(k, tuple):
+                chain.key_down(k[0]).send_keys(k[1]).key_up(k[0])
+            else:
+                chain.send_keys(k)
+        chain.perform()
+
     def hover(self, x, y, kind=None):
         """A move with nothing pressed, by the mouse or by the given kind."""
         left, top = self.canvas_origin()
@@ -194,6 +218,31 @@ class BrowserCase(unittest.TestCase):
         actions = ActionBuilder(self.driver, mouse=source, duration=0)
         actions.pointer_action.move_to_location(left + x, top + y)
         actions.perform()
+
+    def pictures(self, method, *args):
+        """window.opticaPictures[method](*args) in the page (pictures.js)."""
+        self.driver.execute_script(PICTURES_JS)
+        got = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "window.opticaPictures[arguments[0]](...[...arguments].slice(1, -1))"
+            ".then(done, (e) => done({error: String(e)}));", method, *args)
+        self.assertNotIn("error", got)
+        return got
+
+    def assert_same_as_desktop(self, name, ratio=1):
+        """The bench, traced by its last redraw, against the desktop's
+        picture docs/screenshots/NAME.png: every pixel of a line along a row or
+        a column, and every other pixel away from slanted lines and text.
+        Gives a line for a report."""
+        got = self.pictures("benchAsDesktop",
+                            data_url(os.path.join(SOURCE, "docs", "screenshots", name + ".png")))
+        self.assertEqual(got["background"][0], got["background"][1], "background")
+        self.assertGreater(got["lines"], 900 * ratio * ratio, "the axis, lens and object at least")
+        self.assertEqual(got["wrong"], [], "line pixels that differ: (x, y, web, Qt)")
+        # Nor does any other pixel differ, away from slanted lines and text.
+        self.assertEqual(got["elsewhere"], [], "pixels that differ: (x, y)")
+        return "%-17s %6d line pixels, %3d differ beside slanted lines or text, %6d pixels " \
+               "differ in all" % (name, got["lines"], got["smoothed"], got["all"])
 
     def assert_default_scene(self):
         """The start-up scene, probed where each layer draws."""
@@ -205,6 +254,29 @@ class BrowserCase(unittest.TestCase):
                 self.assertEqual(rgb, COLOURS[colour], "%s, pixel %d,%d" % (layer, x, y))
         for label, (x0, y0, x1, y1, colour) in scene["labels"].items():
             self.assertGreater(self.count(x0, y0, x1, y1, COLOURS[colour]), 15, label)
+
+
+def menu_as_read_aloud(driver):
+    """The menu bar's part of Chromium's accessibility tree, what a screen
+    reader announces: role, name and state, in the tree's order (depth
+    first), each menu after its button."""
+    roles = {"menubar", "menu", "menuitem", "menuitemcheckbox", "separator"}
+    nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    by_id = {n["nodeId"]: n for n in nodes}
+    read = []
+
+    def visit(n):
+        role = n.get("role", {}).get("value")
+        if not n.get("ignored") and role in roles:
+            props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+            state = {k: props[k] for k in ("checked", "expanded", "keyshortcuts") if k in props}
+            read.append((role, n.get("name", {}).get("value", ""), state))
+        for child in n.get("childIds", []):
+            if child in by_id:
+                visit(by_id[child])
+
+    visit(nodes[0])
+    return read
 
 
 def page_picture(driver):

@@ -21,7 +21,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, RED, SITE, SOURCE, BrowserCase,
-                     CachingHandler, Server, main, page_picture, start_browser)
+                     CachingHandler, Server, main, menu_as_read_aloud, page_picture,
+                     start_browser)
 
 MOUSE = interaction.POINTER_MOUSE
 TOUCH = interaction.POINTER_TOUCH
@@ -289,24 +290,14 @@ class Menu(BrowserCase):
         self.assertGreater(self.count(310, 250, 500, 266, RED), 30)
 
     def menu_as_read_aloud(self):
-        """The menu's part of Chromium's accessibility tree, what a screen
-        reader announces: role, name and state, siblings in order."""
-        roles = {"menubar", "menu", "menuitem", "menuitemcheckbox", "separator"}
-        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-        read = []
-        for n in nodes:
-            role = n.get("role", {}).get("value")
-            if n.get("ignored") or role not in roles:
-                continue
-            props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
-            state = {k: props[k] for k in ("checked", "expanded", "keyshortcuts") if k in props}
-            read.append((role, n.get("name", {}).get("value", ""), state))
-        return read
+        return menu_as_read_aloud(self.driver)
 
     def test_read_aloud(self):
+        escena = ("menuitem", "Escena", {"expanded": False, "keyshortcuts": "Alt+E"})
         self.assertEqual(self.menu_as_read_aloud(), [
             ("menubar", "Menú", {}),
             ("menuitem", "Opcions", {"expanded": False, "keyshortcuts": "Alt+O"}),
+            escena,
         ])
         self.driver.find_element("id", "mnuOpcions").click()
         self.assertEqual(self.menu_as_read_aloud(), [
@@ -317,6 +308,7 @@ class Menu(BrowserCase):
             ("menuitemcheckbox", "Feixos de llum", {"checked": "true", "keyshortcuts": "F"}),
             ("separator", "", {}),
             ("menuitem", "Sortir", {"keyshortcuts": "S"}),
+            escena,
         ])
         self.driver.find_element("id", "mnuTrama").click()
         self.driver.find_element("id", "mnuOpcions").click()
@@ -526,7 +518,10 @@ class SingleFile(BrowserCase):
     serve = False
 
     def test_opens_from_disk(self):
-        self.open("file://" + os.path.join(os.path.abspath(SITE), "optica.html"))
+        single = os.path.join(os.path.abspath(SITE), "optica.html")
+        # Small enough to hand out by mail or on a course page.
+        self.assertLess(os.path.getsize(single), 100 * 1000)
+        self.open("file://" + single)
         self.assert_default_scene()
         self.gesture(MOUSE, [(300, 250), (330, 250)])
         self.assertEqual(self.pixel(330, 100), BROWN)
@@ -534,6 +529,11 @@ class SingleFile(BrowserCase):
         loaded = self.driver.execute_script(
             "return performance.getEntriesByType('resource').map(e => e.name)")
         self.assertEqual(loaded, [])
+        # A scene's link opens from disk too.
+        self.driver.get("about:blank")
+        self.open("file://" + single + "#v=1&objecte=60&alcada=50&lent=300&focal=100&eix=175"
+                  "&trama=0&feixos=1")
+        self.assertEqual((self.pixel(60, 150), self.pixel(100, 150)), (BLUE, BACKGROUND))
 
 
 class Quit(BrowserCase):
@@ -617,17 +617,6 @@ SHIFT_UP = (Keys.SHIFT, Keys.ARROW_UP)
 class KeyboardCase(BrowserCase):
     def setUp(self):
         self.open()
-
-    def press(self, *keys):
-        """Each key pressed and let go in turn; a tuple is a modifier held
-        over a key."""
-        chain = ActionChains(self.driver)
-        for k in keys:
-            if isinstance(k, tuple):
-                chain.key_down(k[0]).send_keys(k[1]).key_up(k[0])
-            else:
-                chain.send_keys(k)
-        chain.perform()
 
     def focus_handle(self, i):
         """From the menu button, Tab on to handle i."""
@@ -894,79 +883,24 @@ class Axe(KeyboardCase):
 
     def test_no_findings_of_any_impact(self):
         self.assertTrue(os.path.isfile(AXE), "axe-core is installed by scripts/test-web: " + AXE)
+        refuse_clipboard = (
+            "Object.defineProperty(navigator, 'clipboard', {configurable: true, value: undefined});"
+            "Object.defineProperty(navigator, 'share', {configurable: true, value: () => null});")
         states = [("at start", lambda: None),
                   ("a handle focused", lambda: self.focus_handle(2)),
                   ("the menu open", lambda: self.press((Keys.ALT, "o"))),
-                  ("after a drag", lambda: self.gesture(MOUSE, [(100, 160), (238, 160)]))]
+                  ("the scene's menu open", lambda: self.press(Keys.ESCAPE, (Keys.ALT, "e"))),
+                  ("after a drag", lambda: self.gesture(MOUSE, [(100, 160), (238, 160)])),
+                  ("the link in its field", lambda: (self.driver.execute_script(refuse_clipboard),
+                                                     self.press((Keys.ALT, "e"), "c"))),
+                  ("a bad link's message", lambda: self.driver.execute_script(
+                      "location.hash = '#v=1&objecte=cent'"))]
         for name, make in states:
             with self.subTest(state=name):
                 make()
                 version, violations = self.findings()
                 self.assertEqual(violations, [], "axe-core %s" % version)
 
-
-# Compares the bench, in device pixels, with a picture of the desktop's client
-# area at the same ratio (a data URL, the client area at its bottom). Every
-# pixel of a line along a row or a column must agree, and so must the
-# background, except where a slanted line or a text of the same redraw passes
-# within 1.5 client pixels: there smoothing may differ.
-COMPARE_JS = """
-const [url, done] = arguments;
-const img = new Image();
-img.onload = () => {
-  const bench = document.getElementById('bench');
-  const r = window.optica.ratio();
-  const W = Math.min(bench.width, img.width), H = Math.min(bench.height, img.height);
-  const off = document.createElement('canvas');
-  off.width = W; off.height = H;
-  const octx = off.getContext('2d');
-  octx.drawImage(img, 0, H - img.height);
-  const qt = octx.getImageData(0, 0, W, H).data;
-  const web = bench.getContext('2d').getImageData(0, 0, W, H).data;
-  const items = window.optica.segments();
-  const slanted = items.filter(s => s[4] === 0);
-  const texts = items.filter(s => s[4] === 2);
-  const fills = items.filter(s => s[4] === 1);
-  function excused(px, py) {
-    const cx = (px + 0.5) / r, cy = (py + 0.5) / r;
-    for (const [x1, y1, x2, y2] of slanted) {
-      const ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5 - ax, by = y2 + 0.5 - ay;
-      const len = bx * bx + by * by;
-      const t = len === 0 ? 0 : Math.max(0, Math.min(1, ((cx - ax) * bx + (cy - ay) * by) / len));
-      if (Math.hypot(ax + t * bx - cx, ay + t * by - cy) <= 1.5) return true;
-    }
-    return texts.some(([x0, y0, x1, y1]) => cx >= x0 - 0.5 && cx <= x1 + 1.5 && cy >= y0 - 0.5 && cy <= y1 + 1.5);
-  }
-  const same = (k) => web[k] === qt[k] && web[k + 1] === qt[k + 1] && web[k + 2] === qt[k + 2];
-  const seen = new Set();
-  let lines = 0, smoothed = 0, all = 0;
-  const wrong = [];
-  const elsewhere = [];
-  for (let i = 0; i < W * H; i++) {
-    if (same(i * 4)) continue;
-    all++;
-    if (!excused(i % W, Math.floor(i / W)) && elsewhere.length < 20) elsewhere.push([i % W, Math.floor(i / W)]);
-  }
-  for (const [fx, fy, fw, fh] of fills) {
-    for (let y = Math.max(0, fy); y < Math.min(H, fy + fh); y++) {
-      for (let x = Math.max(0, fx); x < Math.min(W, fx + fw); x++) {
-        const key = y * W + x;
-        if (seen.has(key)) continue;
-        seen.add(key);
-        lines++;
-        const k = key * 4;
-        if (same(k)) continue;
-        if (excused(x, y)) smoothed++;
-        else if (wrong.length < 20) wrong.push([x, y, [web[k], web[k + 1], web[k + 2]], [qt[k], qt[k + 1], qt[k + 2]]]);
-        else wrong.push(null);
-      }
-    }
-  }
-  done({lines, smoothed, wrong, all, elsewhere, background: [[web[0], web[1], web[2]], [qt[0], qt[1], qt[2]]]});
-};
-img.onerror = () => done(null);
-img.src = url;
-"""
 
 # Each handle dragged once, as the desktop's picture "dragged" was made: the
 # image then stands between pixels, at x 487.65.
@@ -991,7 +925,6 @@ class SamePicture(BrowserCase):
     }
 
     def test_lines_along_rows_and_columns_match_the_desktop(self):
-        import base64
         report = []
         for name, (ratio, steps) in self.SCENES.items():
             with self.subTest(scene=name):
@@ -1008,19 +941,7 @@ class SamePicture(BrowserCase):
                         self.hover(step[1], step[2])
                     else:
                         self.gesture(MOUSE, [step[1], step[2]])
-                path = os.path.join(SOURCE, "docs", "screenshots", name + ".png")
-                with open(path, "rb") as f:
-                    url = "data:image/png;base64," + base64.b64encode(f.read()).decode()
-                got = self.driver.execute_async_script(COMPARE_JS, url)
-                self.assertIsNotNone(got, path)
-                self.assertEqual(got["background"][0], got["background"][1], "background")
-                self.assertGreater(got["lines"], 900 * ratio * ratio, "the axis, lens and object at least")
-                report.append("%-17s %6d line pixels, %3d differ beside slanted lines or text, "
-                              "%6d pixels differ in all" % (name, got["lines"], got["smoothed"],
-                                                            got["all"]))
-                self.assertEqual(got["wrong"], [], "line pixels that differ: (x, y, web, Qt)")
-                # Nor does any other pixel differ, away from slanted lines and text.
-                self.assertEqual(got["elsewhere"], [], "pixels that differ: (x, y)")
+                report.append(self.assert_same_as_desktop(name, ratio))
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         print("\n".join(report))
 

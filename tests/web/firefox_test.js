@@ -1,8 +1,11 @@
 // The page's main paths in Firefox ESR (Debian's firefox-esr), driven over
 // WebDriver BiDi by npm's puppeteer-core: the default scene's pixels, a mouse
-// drag, a finger's drag, the menu and a reload with the server stopped.
+// drag, a finger's drag, the menu, a reload with the server stopped, and the
+// scene's link: copied after drags and opened in a fresh Firefox, the guide's
+// links against the desktop's pictures, and bad links.
 //
-//   OPTICA_SITE=build/web/site OPTICA_NPM=build/npm node tests/web/firefox_test.js [CASE...]
+//   OPTICA_SITE=build/web/site OPTICA_SOURCE=. OPTICA_NPM=build/npm \
+//     node tests/web/firefox_test.js [CASE...]
 //
 // scripts/test-web installs puppeteer-core into build/npm (scripts/lib/npm-tools.txt).
 "use strict";
@@ -14,6 +17,7 @@ const os = require("node:os");
 const path = require("node:path");
 
 const SITE = process.env.OPTICA_SITE || "";
+const SOURCE = process.env.OPTICA_SOURCE || path.join(__dirname, "..", "..");
 const NPM = process.env.OPTICA_NPM || "";
 const FIREFOX = process.env.OPTICA_FIREFOX || "/usr/bin/firefox-esr";
 
@@ -22,6 +26,13 @@ const COLOURS = {
   green: [0, 128, 0], red: [128, 0, 0], brown: [128, 128, 0],
 };
 const SCENE = JSON.parse(fs.readFileSync(path.join(__dirname, "default_scene.json"), "utf8"));
+const LINKS = JSON.parse(fs.readFileSync(path.join(__dirname, "scene_links.json"), "utf8"));
+const PICTURES_JS = fs.readFileSync(path.join(__dirname, "pictures.js"), "utf8");
+// Every window error and unhandled rejection of each page, kept in the page.
+const CATCH_ERRORS = `
+window.opticaErrors = [];
+addEventListener("error", (e) => window.opticaErrors.push(String(e.message)));
+addEventListener("unhandledrejection", (e) => window.opticaErrors.push(String(e.reason)));`;
 
 // ---- a static server for the site on 127.0.0.1, in this process ----
 const TYPES = {
@@ -128,6 +139,36 @@ function lensAt(page, x) {
   return count(page, x, 40, x + 1, 300, "brown");
 }
 
+// Loads ADDRESS anew: one that differs only after '#' would otherwise
+// change the scene of the page already open.
+async function openFresh(page, address) {
+  await page.goto("about:blank");
+  await page.goto(address);
+  await waitReady(page);
+}
+
+// The bench's pixels, as a digest: two encodings of the same pixels may
+// differ, and so may two data URLs.
+function canvasPixels(page) {
+  return page.evaluate(async () => {
+    const c = document.getElementById("bench");
+    const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", data));
+    return `${c.width}x${c.height} ` + [...digest].map((b) => b.toString(16).padStart(2, "0")).join("");
+  });
+}
+
+// What the page tells: the scene in words, the check marks, the notice
+// (alert, status) and the errors caught.
+function told(page) {
+  return page.evaluate(() => ({
+    words: document.getElementById("scene").textContent,
+    checked: ["mnuTrama", "mnuFeixos"].map((i) => document.getElementById(i).getAttribute("aria-checked")),
+    notice: ["noticeAlert", "noticeStatus"].map((i) => document.getElementById(i).textContent),
+    errors: window.opticaErrors,
+  }));
+}
+
 function menuShown(page) {
   return page.evaluate(() => !document.getElementById("menuOpcions").hidden &&
     document.getElementById("menuOpcions").getBoundingClientRect().height > 0);
@@ -203,23 +244,113 @@ const CASES = {
   },
 };
 
-async function run(name, puppeteer) {
+// A Firefox with a profile of its own, and a page in it that catches errors.
+async function launch(puppeteer, profiles) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "optica-firefox-"));
+  profiles.push(profile);
+  const browser = await puppeteer.launch({
+    browser: "firefox", protocol: "webDriverBiDi", executablePath: FIREFOX, headless: true,
+    userDataDir: profile,
+    // The clipboard readable by the test, as it is by a person pasting.
+    extraPrefsFirefox: { "layout.css.devPixelsPerPx": "1.0", "dom.events.testing.asyncClipboard": true },
+  });
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 600 });
+  await page.evaluateOnNewDocument(CATCH_ERRORS);
+  return { browser, page };
+}
+
+// ---- the scene's link ----
+Object.assign(CASES, {
+  // A scene made by drags, copied with "Copia l'enllaç" and opened in a fresh
+  // Firefox, shows the same pixels and says the same.
+  async SceneLink({ page, server, fresh }) {
+    await openFresh(page, server.url);
+    for (const drag of LINKS.drags) await mouseDrag(page, drag);
+    await page.click("#mnuOpcions");
+    await page.click("#mnuTrama");
+    const [left, top] = await canvasOrigin(page);
+    await page.mouse.move(left + 550, top + 300);  // off every handle: no hint
+    const picture = await canvasPixels(page), before = await told(page);
+    assert.equal(page.url(), server.url, "the address does not follow the drags");
+    await page.click("#mnuEscena");
+    await page.click("#mnuCopia");
+    await page.waitForFunction(() => document.getElementById("noticeStatus").textContent !== "");
+    const said = (await told(page)).notice[1];
+    // The clipboard where Firefox lets the page write it, else the field.
+    const link = said === "Enllaç copiat"
+      ? await page.evaluate(() => navigator.clipboard.readText())
+      : await page.evaluate(() => document.getElementById("noticeLink").value);
+    assert.equal(link, server.url + "#" + LINKS.dragged, `the link (${said})`);
+
+    const other = await fresh();
+    await other.goto(link);
+    await waitReady(other);
+    assert.equal(await canvasPixels(other), picture, "the same pixels in a fresh Firefox");
+    const after = await told(other);
+    assert.equal(after.words, before.words);
+    assert.deepEqual(after.checked, ["true", "true"]);
+    assert.deepEqual(after.notice, ["", ""]);
+    assert.deepEqual(after.errors, []);
+    assert.deepEqual((await told(page)).errors, []);
+  },
+
+  // Each of the guide's links shows the desktop's picture of its case.
+  async GuideLinks({ page, server }) {
+    const guide = fs.readFileSync(path.join(SOURCE, "docs", "guia.md"), "utf8");
+    const links = [...guide.matchAll(/^Enllaç: `(#v=1&[^`]*)`$/gm)].map((m) => m[1]);
+    const xs = links.map((l) => Number(/objecte=(-?\d+)/.exec(l)[1]));
+    assert.deepEqual([...xs].sort((a, b) => a - b),
+                     Object.keys(LINKS.guide).map(Number).sort((a, b) => a - b));
+    for (const [i, link] of links.entries()) {
+      await openFresh(page, server.url + link);
+      await page.evaluate(() => { window.optica.traceSegments(true); window.optica.module()._optica_paint(); });
+      const name = LINKS.guide[xs[i]];
+      const desktop = "data:image/png;base64," +
+        fs.readFileSync(path.join(SOURCE, "docs", "screenshots", name + ".png")).toString("base64");
+      await page.evaluate(PICTURES_JS + "\n;0");
+      const got = await page.evaluate((url) => window.opticaPictures.benchAsDesktop(url), desktop);
+      assert.deepEqual(got.background[0], got.background[1], `${name}: background`);
+      assert.ok(got.lines > 900, `${name}: the axis, lens and object at least`);
+      assert.deepEqual(got.wrong, [], `${name}: line pixels that differ (x, y, web, Qt)`);
+      assert.deepEqual(got.elsewhere, [], `${name}: pixels that differ (x, y)`);
+      const now = await told(page);
+      assert.deepEqual(now.notice, ["", ""]);
+      assert.deepEqual(now.errors, []);
+    }
+  },
+
+  // Each bad link opens the start-up scene and says why, with no uncaught error.
+  async BadLinks({ page, server }) {
+    for (const [kind, link, why] of LINKS.bad) {
+      const address = server.url + "#" + link + (kind === "too long" ? "&".repeat(950) : "");
+      await openFresh(page, address);
+      await page.waitForFunction(() => document.getElementById("noticeAlert").textContent !== "");
+      const now = await told(page);
+      assert.equal(now.notice[0], LINKS.bad_message.replace("%s", why), kind);
+      await assertDefaultScene(page);
+      assert.deepEqual(now.checked, ["false", "true"], kind);
+      assert.deepEqual(now.errors, [], kind);
+    }
+  },
+});
+
+async function run(name, puppeteer) {
+  const profiles = [];
+  const browsers = [];
   const server = await serve(path.resolve(SITE));
-  let browser = null;
   try {
-    browser = await puppeteer.launch({
-      browser: "firefox", protocol: "webDriverBiDi", executablePath: FIREFOX, headless: true,
-      userDataDir: profile,
-      extraPrefsFirefox: { "layout.css.devPixelsPerPx": "1.0" },
-    });
-    const page = await browser.newPage();
-    await page.setViewport({ width: 800, height: 600 });
-    await CASES[name]({ page, server });
+    const fresh = async () => {
+      const opened = await launch(puppeteer, profiles);
+      browsers.push(opened.browser);
+      return opened.page;
+    };
+    const page = await fresh();
+    await CASES[name]({ page, server, fresh });
   } finally {
-    if (browser) await browser.close();
+    for (const browser of browsers) await browser.close();
     await server.stop();
-    fs.rmSync(profile, { recursive: true, force: true });
+    for (const profile of profiles) fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
@@ -227,7 +358,7 @@ async function main() {
   const names = process.argv.slice(2).length ? process.argv.slice(2) : Object.keys(CASES);
   const unknown = names.filter((n) => !CASES[n]);
   if (!SITE || !NPM || unknown.length) {
-    console.error(`usage: OPTICA_SITE=SITE OPTICA_NPM=DIR node firefox_test.js [${Object.keys(CASES).join("|")}...]`);
+    console.error(`usage: OPTICA_SITE=SITE [OPTICA_SOURCE=DIR] OPTICA_NPM=DIR node firefox_test.js [${Object.keys(CASES).join("|")}...]`);
     process.exit(2);
   }
   let puppeteer;

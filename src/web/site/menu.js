@@ -1,0 +1,136 @@
+// The menu bar, "Opcions" and "Escena", by pointer, by keyboard and for
+// screen readers, as a desktop menu bar works.
+"use strict";
+
+const menuBar = document.getElementById("menubar");
+const menuButton = document.getElementById("mnuOpcions");
+const quitItem = document.getElementById("mnuSortir");
+
+// Each menu: its button on the bar, its list, its items, the letter that
+// Alt opens it with and the letters that choose its items, all as the page
+// names them (aria-keyshortcuts).
+const menus = [...menuBar.querySelectorAll('[aria-haspopup="menu"]')].map((button) => {
+  const list = document.getElementById(button.getAttribute("aria-controls"));
+  const entries = [...list.querySelectorAll('[role^="menuitem"]')];
+  const letter = (e) => e.getAttribute("aria-keyshortcuts").slice(-1).toLowerCase();
+  return { button, list, entries, key: letter(button),
+           letters: Object.fromEntries(entries.map((e) => [letter(e), e])) };
+});
+// What each item does; the scripts of the other items add theirs.
+const menuActions = new Map([
+  [items[0], () => bench._optica_toggle(0)],
+  [items[1], () => bench._optica_toggle(1)],
+  [quitItem, () => quit()],
+]);
+
+function openedMenu() {
+  return menus.find((m) => !m.list.hidden) || null;
+}
+// The button that Tab reaches: the one last used, as in a menu bar.
+function rove(m) {
+  for (const other of menus) other.button.tabIndex = other === m ? 0 : -1;
+}
+// Opens m, closing any other; `focusAt` is the item to focus (-1 the last),
+// or null to leave the focus where it is.
+function openMenu(m, focusAt) {
+  if (ended) return;
+  const open = openedMenu();
+  if (open && open !== m) closeMenu(false);
+  m.list.style.left = m.button.offsetLeft + "px";
+  m.list.hidden = false;
+  m.button.setAttribute("aria-expanded", "true");
+  rove(m);
+  if (focusAt !== null) m.entries[(focusAt + m.entries.length) % m.entries.length].focus();
+}
+function closeMenu(refocus) {
+  const m = openedMenu();
+  if (!m) return;
+  m.list.hidden = true;
+  m.button.setAttribute("aria-expanded", "false");
+  if (refocus) m.button.focus();
+}
+function choose(item) {
+  closeMenu(false);
+  if (ended || !bench) return;
+  menuActions.get(item)();
+}
+// The menu `step` places right (or left) of m, round the bar.
+function beside(m, step) {
+  return menus[(menus.indexOf(m) + step + menus.length) % menus.length];
+}
+const SIDEWAYS = { ArrowRight: 1, ArrowLeft: -1 };
+
+for (const m of menus) {
+  m.button.addEventListener("click", () => (openedMenu() === m ? closeMenu(false) : openMenu(m, null)));
+  // With one menu open, the mouse passing over another's button opens that one.
+  m.button.addEventListener("pointerenter", (e) => {
+    const open = openedMenu();
+    if (e.pointerType === "mouse" && open && open !== m) openMenu(m, null);
+  });
+  m.button.addEventListener("focus", () => rove(m));
+  m.button.addEventListener("keydown", (e) => {
+    if (e.key === "ArrowDown" || e.key === "Enter" || e.key === " ") {
+      openMenu(m, 0);
+    } else if (e.key === "ArrowUp") {
+      openMenu(m, -1);
+    } else if (SIDEWAYS[e.key]) {
+      const next = beside(m, SIDEWAYS[e.key]);
+      if (openedMenu()) openMenu(next, null);
+      next.button.focus();
+    } else {
+      return;
+    }
+    e.preventDefault();
+  });
+  for (const item of m.entries) {
+    item.addEventListener("click", () => choose(item));
+  }
+  m.list.addEventListener("keydown", (e) => {
+    const at = m.entries.indexOf(document.activeElement);
+    const key = e.key.toLowerCase();
+    if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+      const step = e.key === "ArrowDown" ? 1 : m.entries.length - 1;
+      m.entries[(Math.max(at, 0) + step) % m.entries.length].focus();
+    } else if (e.key === "Home" || e.key === "End") {
+      m.entries[e.key === "Home" ? 0 : m.entries.length - 1].focus();
+    } else if (SIDEWAYS[e.key]) {
+      const next = beside(m, SIDEWAYS[e.key]);
+      openMenu(next, 0);
+    } else if (e.key === "Enter" || e.key === " ") {
+      if (at >= 0) choose(m.entries[at]);
+    } else if (e.key === "Escape") {
+      closeMenu(true);
+    } else if (!e.ctrlKey && !e.metaKey && m.letters[key]) {
+      choose(m.letters[key]);
+    } else {
+      return;
+    }
+    e.preventDefault();
+  });
+}
+document.addEventListener("keydown", (e) => {
+  if (ended) return;
+  // Alt and a menu's letter open it, as on the desktop (Alt+O "Opcions",
+  // Alt+E "Escena"); then an item's letter chooses it.
+  const byAlt = e.altKey && !e.ctrlKey && menus.find((m) =>
+    e.code === "Key" + m.key.toUpperCase() || e.key.toLowerCase() === m.key);
+  const open = openedMenu();
+  if (byAlt) {
+    e.preventDefault();
+    openMenu(byAlt, 0);
+  } else if (open && !open.list.contains(document.activeElement)) {
+    const item = open.letters[e.key.toLowerCase()];
+    if (item) {
+      e.preventDefault();
+      choose(item);
+    } else if (e.key === "Escape") {
+      closeMenu(true);
+    }
+  }
+});
+// A press anywhere else closes the menu; one on its button (the underlined
+// letter included) leaves it to the button's click.
+document.addEventListener("pointerdown", (e) => {
+  const open = openedMenu();
+  if (open && !open.list.contains(e.target) && !open.button.contains(e.target)) closeMenu(false);
+});

@@ -1,0 +1,40 @@
+// Starts the page: the canvas at the device's ratio, then the WebAssembly
+// bench, which draws the first scene, then the scene the address names, if
+// any. The other scripts of the page, loaded before this one, share its
+// top-level names.
+"use strict";
+
+// Settles once the page has all its files, whether it started or not: a new
+// build's worker is offered the page only then (offline.js).
+let pageStarted = Promise.resolve();
+
+(function () {
+  if (typeof createOptica !== "function") {
+    window.opticaFail("falta optica.js");
+    return;
+  }
+  fitRatio();
+  watchRatio();
+  view.cls();
+  pageStarted = createOptica({
+    view: view,
+    print: () => {},
+    printErr: () => {},
+    onAbort: (what) => window.opticaFail("no s'ha pogut iniciar optica.wasm: " + what),
+  }).then((module) => {
+    if (window.opticaFailed) return;
+    bench = module;
+    openAddressScene(true);
+    startWords();
+    message.hidden = true;
+    document.documentElement.dataset.ready = "1";
+  }, (err) => window.opticaFail("no s'ha pogut iniciar optica.wasm: " + err));
+
+  // For the tests and the benchmark only.
+  window.optica = {
+    module: () => bench,
+    traceSegments(on) { screenSurface.trace = on ? [] : null; },
+    segments: () => screenSurface.trace,
+    ratio: () => screenSurface.ratio,
+  };
+})();

@@ -1,0 +1,191 @@
+// The canvas that the WebAssembly bench draws on: the window services'
+// calls, made at once in client or device pixels, and the backing store
+// kept at the device pixel ratio.
+"use strict";
+
+const WIDTH = 563;
+const HEIGHT = 316;
+const BACKGROUND = 0xefefef;
+const FONT = 'bold 11px "MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", sans-serif';
+const CURSORS = { 0: "default", 7: "ns-resize", 9: "ew-resize" };
+
+const canvas = document.getElementById("bench");
+const message = document.getElementById("message");
+const items = [document.getElementById("mnuTrama"), document.getElementById("mnuFeixos")];
+const decoder = new TextDecoder();
+
+let bench = null;  // the module, once started
+let ended = false;
+
+function colour(rgb) {
+  return "#" + rgb.toString(16).padStart(6, "0");
+}
+
+// A canvas that the window services draw on, the bench's client area at
+// `ratio` device pixels a client pixel, on paper of one colour.
+class Surface {
+  constructor(target, paper) {
+    this.canvas = target;
+    this.ctx = target.getContext("2d", { alpha: false });
+    this.paper = paper;
+    this.ratio = 1;
+    this.textAscent = 11;
+    // Set by the tests: every fill, segment and text of the last redraw, to
+    // tell lines along rows and columns (device pixels) from slanted lines and
+    // text (client pixels).
+    this.trace = null;
+    this.forget();
+  }
+
+  // What the context holds now, so that a redraw sets each only when it
+  // changes: whether it draws in client or device pixels, the colours, the dashes.
+  forget() {
+    this.scaled = this.filling = this.stroking = this.dashed = null;
+  }
+
+  // A new size resets the context, so its settings are made again.
+  fit(ratio) {
+    const ctx = this.ctx;
+    this.ratio = ratio;
+    this.canvas.width = Math.round(WIDTH * ratio);
+    this.canvas.height = Math.round(HEIGHT * ratio);
+    this.forget();
+    ctx.lineWidth = 1;
+    ctx.font = FONT;
+    ctx.textBaseline = "alphabetic";
+    const m = ctx.measureText("Ág");
+    this.textAscent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : 11;
+  }
+
+  inDevicePixels() {
+    if (this.scaled !== false) this.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    this.scaled = false;
+  }
+  inClientPixels() {
+    const r = this.ratio;
+    if (this.scaled !== true) this.ctx.setTransform(r, 0, 0, r, 0, 0);
+    this.scaled = true;
+  }
+  fillWith(rgb) {
+    if (this.filling !== rgb) this.ctx.fillStyle = colour(rgb);
+    this.filling = rgb;
+  }
+  strokeWith(rgb) {
+    if (this.stroking !== rgb) this.ctx.strokeStyle = colour(rgb);
+    this.stroking = rgb;
+  }
+
+  // The drawing calls of the window services (canvas_window_services.cpp).
+  calls() {
+    const s = this, ctx = this.ctx;
+    return {
+      cls() {
+        s.inDevicePixels();
+        s.fillWith(s.paper);
+        ctx.fillRect(0, 0, s.canvas.width, s.canvas.height);
+        if (s.trace) s.trace.length = 0;
+      },
+      ratio() {
+        return s.ratio;
+      },
+      // A line along a row or a column: the device pixels that the module chose.
+      fill(x, y, width, height, rgb) {
+        if (s.trace) s.trace.push([x, y, width, height, 1, rgb]);
+        s.inDevicePixels();
+        s.fillWith(rgb);
+        ctx.fillRect(x, y, width, height);
+      },
+      // Any other line, in client pixels.
+      line(x1, y1, x2, y2, rgb, dotted) {
+        if (s.trace) s.trace.push([x1, y1, x2, y2, 0, rgb]);
+        s.inClientPixels();
+        // The pen runs along the middle of the client pixels it covers.
+        let fx = x1 + 0.5, fy = y1 + 0.5, tx = x2 + 0.5, ty = y2 + 0.5;
+        if (fx === tx && fy === ty) {
+          s.fillWith(rgb);
+          ctx.fillRect(x1, y1, 1, 1);
+          return;
+        }
+        s.strokeWith(rgb);
+        if (dotted) {
+          // One pixel in three along the longer axis, from the outer edge of the
+          // first pixel to that of the last.
+          const rx = tx - fx, ry = ty - fy;
+          const steps = Math.max(Math.abs(rx), Math.abs(ry));
+          const dot = Math.hypot(rx, ry) / steps;
+          fx -= rx * 0.5 / steps; fy -= ry * 0.5 / steps;
+          tx += rx * 0.5 / steps; ty += ry * 0.5 / steps;
+          ctx.setLineDash([dot, 2 * dot]);
+          ctx.lineCap = "butt";
+          s.dashed = true;
+        } else if (s.dashed !== false) {
+          ctx.setLineDash([]);
+          ctx.lineCap = "square";
+          s.dashed = false;
+        }
+        ctx.beginPath();
+        ctx.moveTo(fx, fy);
+        ctx.lineTo(tx, ty);
+        ctx.stroke();
+      },
+      print(x, y, rgb, bytes) {
+        s.inClientPixels();
+        s.fillWith(rgb);
+        const text = decoder.decode(bytes);
+        if (s.trace) s.trace.push([x, y, x + ctx.measureText(text).width, y + 14, 2, rgb]);
+        // Placed by its top-left corner.
+        ctx.fillText(text, x, y + s.textAscent);
+      },
+    };
+  }
+}
+
+const screenSurface = new Surface(canvas, BACKGROUND);
+
+// What the module calls on the page: the screen's drawing, the pointer's
+// shape and the menu's check marks, and (words.js, link.js, picture.js) what
+// it hands back in words.
+const view = Object.assign(screenSurface.calls(), {
+  cursor(shape) {
+    wantedCursor = shape;
+  },
+  isChecked(i) {
+    return items[i].getAttribute("aria-checked") === "true";
+  },
+  setChecked(i, on) {
+    items[i].setAttribute("aria-checked", on ? "true" : "false");
+  },
+});
+
+// The backing store follows the device pixel ratio, and the bench is drawn
+// again whenever the ratio changes (zoom, another screen).
+function fitRatio() {
+  screenSurface.fit(window.devicePixelRatio || 1);
+  canvas.style.width = WIDTH + "px";
+  canvas.style.height = HEIGHT + "px";
+}
+function ratioChanged() {
+  if ((window.devicePixelRatio || 1) === screenSurface.ratio) return;
+  fitRatio();
+  if (bench && !ended) bench._optica_paint();
+  watchRatio();
+}
+// A resolution query fires when the ratio changes; some changes (emulated
+// screens) come only with a resize, or a few frames after it with no event
+// of their own, so a resize also looks again over the next frames.
+let query = null;
+function watchRatio() {
+  if (query) query.removeEventListener("change", ratioChanged);
+  query = matchMedia("(resolution: " + screenSurface.ratio + "dppx)");
+  query.addEventListener("change", ratioChanged);
+}
+let framesToWatch = 0;
+function watchFrames() {
+  ratioChanged();
+  if (--framesToWatch > 0) requestAnimationFrame(watchFrames);
+}
+window.addEventListener("resize", () => {
+  if (framesToWatch <= 0) requestAnimationFrame(watchFrames);
+  framesToWatch = 30;
+  ratioChanged();
+});
