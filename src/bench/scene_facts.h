@@ -13,7 +13,13 @@ struct SceneOptions {
 
 // Where the object stands against the focal point on its own side, the left
 // one, and twice that distance.
-enum class ObjectPlace { BeyondTwoFocalLengths, AtTwoFocalLengths, BetweenOneAndTwo, AtFocus, InsideFocus };
+enum class ObjectPlace {
+    BeyondTwoFocalLengths,
+    AtTwoFocalLengths,
+    BetweenOneAndTwo,
+    AtFocus,
+    InsideFocus
+};
 
 enum class ImageKind { None, Real, Virtual };
 

@@ -1,6 +1,5 @@
 #include "web/bench_page.h"
 
-#include "bench/scene_description.h"
 #include "drawing/draw_bench.h"
 #include "interaction/pointer_input.h"
 
@@ -52,10 +51,9 @@ void BenchPage::KeyStep(Handle h, float step)
     }
 }
 
-std::string BenchPage::Description() const
+SceneNews BenchPage::Tell()
 {
-    return DescribeScene(state_,
-                         {w_.IsChecked(MenuOption::Trama), w_.IsChecked(MenuOption::Feixos)});
+    return teller_.Tell(state_, w_);
 }
 
 void BenchPage::Toggle(MenuOption item)

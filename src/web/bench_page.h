@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "bench/bench_state.h"
 #include "drawing/window_services.h"
 #include "interaction/key_step.h"
 #include "interaction/pointer_kind.h"
+#include "interaction/scene_teller.h"
 
 namespace optica {
 
@@ -24,9 +23,9 @@ public:
     void PointerUp();
     // Moves a handle by a key: `step` pixels along its direction.
     void KeyStep(Handle h, float step);
-    // What the scene shows, in words; the page asks for it when a drag, a key
-    // step or a toggle has ended, not on every move.
-    std::string Description() const;
+    // The scene in words and what changed in it since last told; the page
+    // asks when a drag, a key step or a toggle has ended, not on every move.
+    SceneNews Tell();
     // Flips the item's check mark and redraws.
     void Toggle(MenuOption item);
     void Quit() { ended_ = true; }
@@ -37,6 +36,7 @@ public:
 private:
     WindowServices& w_;
     BenchState state_{};
+    SceneTeller teller_;
     bool ended_ = false;
 };
 

@@ -133,9 +133,9 @@ TEST(SceneDescription, SaysWhichOptionsAreOn)
 // Catalan voice reads in English, an arrow, a times sign) is written in words.
 bool EveryCharacterIsRead(std::string_view text)
 {
-    static constexpr std::string_view kCatalan[] = {"à", "è", "é", "í", "ï", "ò", "ó", "ú",
-                                                    "ü", "ç", "À", "È", "É", "Í", "Ï", "Ò",
-                                                    "Ó", "Ú", "Ü", "Ç", "·"};
+    static constexpr std::string_view kCatalan[] = {"à", "è", "é", "í", "ï", "ò", "ó",
+                                                    "ú", "ü", "ç", "À", "È", "É", "Í",
+                                                    "Ï", "Ò", "Ó", "Ú", "Ü", "Ç", "·"};
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (std::isalnum(c) != 0 || std::string_view(" ,.;:'()").find(text[i]) != text.npos) {

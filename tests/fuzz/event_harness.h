@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/bench_state.h"
+#include "interaction/scene_teller.h"
 #include "recording_surface.h"
 
 namespace optica::fuzz {
@@ -78,6 +79,7 @@ struct Coverage {
     std::uint64_t tipsAtInt16Limit = 0;
     std::uint64_t keySteps = 0;
     std::uint64_t refusedKeySteps = 0;
+    std::uint64_t changesTold = 0;
 };
 
 // Drives the real mouse handlers and DrawBench on a recording surface, the way
@@ -105,9 +107,13 @@ private:
     void CheckState() const;
     void CheckRedraw() const;
     void Redraw();
+    // The scene in words as a shell tells it when a drag, a key step or a
+    // toggle ends, checked against a redraw of the same scene.
+    void Tell(bool toggled);
 
     BenchState state_{};
     test::RecordingSurface surface_;
+    SceneTeller teller_;
     std::deque<Event> history_;
     Coverage coverage_;
 };
