@@ -142,8 +142,9 @@ bool EveryCharacterIsRead(std::string_view text)
             ++i;
             continue;
         }
-        const auto* letter = std::ranges::find_if(
-            kCatalan, [&](std::string_view l) { return text.substr(i).starts_with(l); });
+        const auto* letter =
+            std::find_if(std::begin(kCatalan), std::end(kCatalan),
+                         [&](std::string_view l) { return text.substr(i).starts_with(l); });
         if (letter == std::end(kCatalan)) {
             return false;
         }
