@@ -310,11 +310,13 @@ void EventHarness::Tell(bool toggled)
     if (toggled && !news.change.starts_with("Trama ") && !news.change.starts_with("Feixos ")) {
         throw Violation("a toggle told as: " + news.change);
     }
+    // A redraw of the scene told, on a surface of its own, kept to save its
+    // allocations; the grid, which has no say in the image, left off.
     BenchState drawn = state_;
-    RecordingSurface picture(surface_.IsChecked(MenuOption::Trama),
-                             surface_.IsChecked(MenuOption::Feixos));
-    DrawBench(drawn, picture);
-    if (const std::string wrong = test::WordsDisagreeWithDrawing(news.whole, picture);
+    picture_.SetChecked(MenuOption::Feixos, surface_.IsChecked(MenuOption::Feixos));
+    picture_.ClearCalls();
+    DrawBench(drawn, picture_);
+    if (const std::string wrong = test::WordsDisagreeWithDrawing(news.whole, picture_);
         !wrong.empty()) {
         throw Violation("the words disagree with the picture, " + wrong + ": " + news.whole);
     }

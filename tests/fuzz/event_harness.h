@@ -114,6 +114,7 @@ private:
     BenchState state_{};
     test::RecordingSurface surface_;
     SceneTeller teller_;
+    test::RecordingSurface picture_;
     std::deque<Event> history_;
     Coverage coverage_;
 };
