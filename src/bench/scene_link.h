@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "bench/bench_state.h"
-#include "bench/scene_description.h"
+#include "bench/scene_facts.h"
 
 namespace optica {
 

@@ -8,7 +8,9 @@ namespace optica {
 
 namespace {
 
-constexpr const char* kMinus = "\u2212";
+// In words: several voices drop the minus sign U+2212, and Debian's Catalan
+// voice reads it in English.
+constexpr const char* kMinus = "menys ";
 // Past this no figure is worth reading out; it is also where a double stops
 // holding every whole number that the digits below could need.
 constexpr double kTooFar = 1e9;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "bench/scene_description.h"
+#include "bench/client_area.h"
 #include "drawing/draw_bench.h"
 #include "interaction/pointer_input.h"
 #include "shell/pointer_kind_of.h"
@@ -52,11 +52,13 @@ bool BenchView::event(QEvent* event)
 
 void BenchView::TellScene()
 {
-    const QString text = QString::fromStdString(DescribeScene(
-        state_, {services_.IsChecked(MenuOption::Trama), services_.IsChecked(MenuOption::Feixos)}));
-    if (text != accessibleDescription()) {
+    const SceneNews news = teller_.Tell(state_, services_);
+    if (news.wholeChanged) {
         // Qt tells the screen readers of the change (DescriptionChanged).
-        setAccessibleDescription(text);
+        setAccessibleDescription(QString::fromStdString(news.whole));
+    }
+    if (!news.change.empty()) {
+        emit SceneChanged(QString::fromStdString(news.change));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "web/bench_page.h"
 
+#include "bench/client_area.h"
 #include "bench/scene_description.h"
 #include "bench/scene_link.h"
 #include "drawing/draw_bench.h"
@@ -12,8 +13,6 @@ namespace optica {
 namespace {
 
 // The page's canvas, the bench's client area.
-constexpr int kWidth = 563;
-constexpr int kHeight = 316;
 constexpr std::string_view kPictureTitle = "Òptica geomètrica - Lent convergent";
 
 }  // namespace
@@ -64,14 +63,14 @@ void BenchPage::KeyStep(Handle h, float step)
     }
 }
 
-std::string BenchPage::Description() const
+SceneNews BenchPage::Tell()
 {
-    return DescribeScene(state_, Options());
+    return teller_.Tell(state_, w_);
 }
 
 SceneOptions BenchPage::Options() const
 {
-    return {w_.IsChecked(MenuOption::Trama), w_.IsChecked(MenuOption::Feixos)};
+    return OptionsOf(w_);
 }
 
 void BenchPage::Toggle(MenuOption item)
@@ -130,9 +129,9 @@ void BenchPage::DrawPicture() const
 
 std::string BenchPage::PictureSvg() const
 {
-    SvgWindowServices svg(kWidth, kHeight, Options());
+    SvgWindowServices svg(ClientWidth, ClientHeight, Options());
     optica::DrawPicture(state_, svg);
-    return svg.Document(kPictureTitle, Description());
+    return svg.Document(kPictureTitle, DescribeScene(state_, Options()));
 }
 
 }  // namespace optica

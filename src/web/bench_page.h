@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "bench/bench_state.h"
-#include "bench/scene_description.h"
+#include "bench/scene_facts.h"
 #include "drawing/window_services.h"
 #include "interaction/key_step.h"
 #include "interaction/pointer_kind.h"
+#include "interaction/scene_teller.h"
 
 namespace optica {
 
@@ -27,9 +28,9 @@ public:
     void PointerUp();
     // Moves a handle by a key: `step` pixels along its direction.
     void KeyStep(Handle h, float step);
-    // What the scene shows, in words; the page asks for it when a drag, a key
-    // step or a toggle has ended, not on every move.
-    std::string Description() const;
+    // The scene in words and what changed in it since last told; the page
+    // asks when a drag, a key step or a toggle has ended, not on every move.
+    SceneNews Tell();
     // Flips the item's check mark and redraws.
     void Toggle(MenuOption item);
     // Opens the scene of a link (a whole address, or the part after its '#')
@@ -58,6 +59,7 @@ private:
 
     WindowServices& w_;
     BenchState state_{};
+    SceneTeller teller_;
     bool ended_ = false;
 };
 

@@ -10,6 +10,8 @@
 // NOLINTBEGIN: the bodies are JavaScript.
 EM_JS(void, optica_js_describe, (const char* text, int length),
       { Module["view"].describe(HEAPU8.subarray(text, text + length)); });
+EM_JS(void, optica_js_announce, (const char* text, int length),
+      { Module["view"].announce(HEAPU8.subarray(text, text + length)); });
 EM_JS(void, optica_js_handle,
       (int index, const char* name, int nameLength, const char* value, int valueLength,
        double number),
@@ -21,10 +23,17 @@ EM_JS(void, optica_js_handle,
 
 namespace optica {
 
-void TellPageInWords(const BenchPage& page)
+void TellPageInWords(BenchPage& page, bool scene)
 {
-    const std::string text = page.Description();
-    optica_js_describe(text.data(), static_cast<int>(text.size()));
+    if (scene) {
+        const SceneNews news = page.Tell();
+        if (news.wholeChanged) {
+            optica_js_describe(news.whole.data(), static_cast<int>(news.whole.size()));
+        }
+        if (!news.change.empty()) {
+            optica_js_announce(news.change.data(), static_cast<int>(news.change.size()));
+        }
+    }
     for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
         const Handle h = HandleOrder[i];
         const std::string_view name = HandleName(h);

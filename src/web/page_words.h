@@ -4,8 +4,10 @@
 
 namespace optica {
 
-// Hands the page's script what a screen reader needs: the scene's description
-// and each handle's name, value and number, in the handles' keyboard order.
-void TellPageInWords(const BenchPage& page);
+// Hands the page's script what a screen reader needs: each handle's name,
+// value and number, in the handles' keyboard order; with `scene`, also the
+// scene's whole description when it changed (view.describe) and the short
+// sentence of what changed, when there is one (view.announce).
+void TellPageInWords(BenchPage& page, bool scene);
 
 }  // namespace optica

@@ -57,11 +57,13 @@ EMSCRIPTEN_KEEPALIVE void optica_key_step(int handle, float step)
     }
 }
 
-// Hands the page the scene in words and the handles' values (view.describe,
-// view.handle); the page asks when a drag, a key step or a toggle has ended.
-EMSCRIPTEN_KEEPALIVE void optica_tell()
+// Hands the page the handles' values (view.handle) and, with `scene` not 0,
+// the scene in words (view.describe, view.announce): the page asks for the
+// values on every key step, for the scene when a drag, a key step or a toggle
+// has ended.
+EMSCRIPTEN_KEEPALIVE void optica_tell(int scene)
 {
-    optica::TellPageInWords(page);
+    optica::TellPageInWords(page, scene != 0);
 }
 
 // Opens the scene of the link that the page holds (view.opening, `length`

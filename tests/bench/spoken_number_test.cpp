@@ -47,10 +47,10 @@ TEST(SpokenNumber, CoordinatesAreWholeAndSigned)
         {300, "300"},
         {0, "0"},
         {-0.3, "0"},
-        {-40000, "−40.000"},
+        {-40000, "menys 40.000"},
         {1234567, "1.234.567"},
         {2.5, "3"},
-        {-3e9, "−mil milions"},
+        {-3e9, "menys mil milions"},
     };
     for (const Said& c : cases) {
         EXPECT_EQ(SayCoordinate(c.value), c.text) << c.value;
@@ -60,17 +60,17 @@ TEST(SpokenNumber, CoordinatesAreWholeAndSigned)
 TEST(SpokenNumber, FactorsNeverRoundToOneUnlessOne)
 {
     const Said cases[] = {
-        {-1, "−1"},
+        {-1, "menys 1"},
         {1, "1"},
-        {-0.714285, "−0,71"},
+        {-0.714285, "menys 0,71"},
         {2.631578, "2,63"},
         {2.5, "2,5"},
-        {-1.176470, "−1,18"},
-        {-0.0024876, "−0,0025"},
+        {-1.176470, "menys 1,18"},
+        {-0.0024876, "menys 0,0025"},
         {0.5, "0,5"},
         {1.00002, "1,00002"},
         {0.999, "0,999"},
-        {-100, "−100"},
+        {-100, "menys 100"},
         {15.4, "15"},
         {9.999, "10"},
         {123456, "123.000"},

@@ -106,8 +106,9 @@ class Window(unittest.TestCase):
     def test_the_scene_in_words_before_and_after_a_drag_and_a_toggle(self):
         bench = self.bench()
         before = self.wait_for_description(bench, "Objecte")
-        self.assertIn("Objecte a 200 píxels a l'esquerra de la lent, just a 2F", before)
-        self.assertIn("Imatge real, invertida i de la mateixa mida (augment −1)", before)
+        self.assertIn("Objecte a 200 píxels a l'esquerra de la lent, just a dues distàncies "
+                      "focals", before)
+        self.assertIn("Imatge real, invertida i de la mateixa mida (augment menys 1)", before)
 
         # A real drag of the object from x 100 to x 60, at the bench's place
         # on the screen as the accessibility bus gives it.
@@ -122,9 +123,10 @@ class Window(unittest.TestCase):
         self.pump(0.5)
         self.assertEqual(bench.description, before, "the words wait for the drag's end")
         xdotool(self.env, "mouseup", "1")
-        after = self.wait_for_description(bench, "més enllà de 2F")
-        self.assertIn("Objecte a 240 píxels a l'esquerra de la lent, més enllà de 2F", after)
-        self.assertIn("Imatge real, invertida i més petita (augment −0,71)", after)
+        after = self.wait_for_description(bench, "a més de dues distàncies focals")
+        self.assertIn("Objecte a 240 píxels a l'esquerra de la lent, a més de dues distàncies "
+                      "focals", after)
+        self.assertIn("Imatge real, invertida i més petita (augment menys 0,71)", after)
         self.assertEqual(self.wait_for_events(), ["Banc òptic"], "one event, when the drag ended")
 
         # The grid by the menu's access keys: its words change too.

@@ -12,6 +12,7 @@
 #include "bench/thin_lens.h"
 #include "drawing/bench_layers.h"
 #include "drawing/draw_bench.h"
+#include "drawn_words.h"
 #include "interaction/key_step.h"
 #include "interaction/pointer_handling.h"
 
@@ -320,8 +321,10 @@ void EventHarness::Start(ChoiceSource& src)
     surface_.ClearCalls();
     history_.clear();
     CheckState();
-    // The window paints once when it is shown.
+    // The window paints once when it is shown, and tells the scene.
     Redraw();
+    teller_ = SceneTeller{};
+    Tell(false);
 }
 
 Event EventHarness::NextEvent(ChoiceSource& src) const
@@ -371,6 +374,35 @@ void EventHarness::Redraw()
             std::uint64_t{state_.ImageTipY == std::numeric_limits<std::int16_t>::max() ||
                           state_.ImageTipY == std::numeric_limits<std::int16_t>::min()};
     }
+}
+
+void EventHarness::Tell(bool toggled)
+{
+    const SceneNews news = teller_.Tell(state_, surface_);
+    if (!news.whole.starts_with("Objecte a ")) {
+        throw Violation("the scene in words does not start with the object: " + news.whole);
+    }
+    // One short sentence, never the whole paragraph again.
+    if (news.change.size() > 200) {
+        throw Violation("a change told at length: " + news.change);
+    }
+    if (!news.wholeChanged && !news.change.empty()) {
+        throw Violation("a change told where the scene's words did not change: " + news.change);
+    }
+    if (toggled && !news.change.starts_with("Trama ") && !news.change.starts_with("Feixos ")) {
+        throw Violation("a toggle told as: " + news.change);
+    }
+    // A redraw of the scene told, on a surface of its own, kept to save its
+    // allocations; the grid, which has no say in the image, left off.
+    BenchState drawn = state_;
+    picture_.SetChecked(MenuOption::Feixos, surface_.IsChecked(MenuOption::Feixos));
+    picture_.ClearCalls();
+    DrawBench(drawn, picture_);
+    if (const std::string wrong = test::WordsDisagreeWithDrawing(news.whole, picture_);
+        !wrong.empty()) {
+        throw Violation("the words disagree with the picture, " + wrong + ": " + news.whole);
+    }
+    coverage_.changesTold += std::uint64_t{!news.change.empty()};
 }
 
 void EventHarness::Apply(const Event& e)
@@ -427,11 +459,7 @@ void EventHarness::Apply(const Event& e)
         if (wasDragging && moved) {
             throw Violation("a key step moved a handle during a pointer drag");
         }
-        const std::string said = DescribeScene(state_, {surface_.IsChecked(MenuOption::Trama),
-                                                        surface_.IsChecked(MenuOption::Feixos)});
-        if (!said.starts_with("Objecte a ")) {
-            throw Violation("the scene in words does not start with the object: " + said);
-        }
+        Tell(false);
         ++coverage_.keySteps;
         coverage_.refusedKeySteps += std::uint64_t{!moved};
         break;
@@ -452,8 +480,12 @@ void EventHarness::Apply(const Event& e)
             e.kind == EventKind::ToggleTrama ? MenuOption::Trama : MenuOption::Feixos;
         surface_.SetChecked(item, !surface_.IsChecked(item));
         Redraw();
+        Tell(true);
         break;
     }
+    }
+    if (e.kind == EventKind::Up) {
+        Tell(false);
     }
     CheckState();
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bench/bench_state.h"
+#include "interaction/scene_teller.h"
 #include "recording_surface.h"
 
 namespace optica::fuzz {
@@ -90,6 +91,7 @@ struct Coverage {
     std::uint64_t ownLinks = 0;  // the scene written, opened and drawn again
     std::uint64_t linksRead = 0;
     std::uint64_t linksRefused = 0;
+    std::uint64_t changesTold = 0;
 };
 
 // Drives the real mouse handlers and DrawBench on a recording surface, the way
@@ -118,9 +120,14 @@ private:
     void CheckRedraw() const;
     void Redraw();
     void CheckOwnLink();
+    // The scene in words as a shell tells it when a drag, a key step or a
+    // toggle ends, checked against a redraw of the same scene.
+    void Tell(bool toggled);
 
     BenchState state_{};
     test::RecordingSurface surface_;
+    SceneTeller teller_;
+    test::RecordingSurface picture_;
     std::deque<Event> history_;
     Coverage coverage_;
 };

@@ -170,8 +170,8 @@ TEST(HandleLabel, NamesAndValues)
         const char* value;
         double number;
     } cases[] = {
-        {Handle::Object, "Objecte", "x −40.000", -40000},
-        {Handle::Tip, "Punta de l'objecte", "alçada −7", -7},
+        {Handle::Object, "Objecte", "x menys 40.000", -40000},
+        {Handle::Tip, "Punta de l'objecte", "alçada menys 7", -7},
         {Handle::Lens, "Lent", "x 300", 300},
         {Handle::Focus, "Focus", "x 400, distància focal 100", 400},
         {Handle::Axis, "Eix òptic", "y 175", 175},

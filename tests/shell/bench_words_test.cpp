@@ -3,24 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTest>
+#include <QSignalSpy>
 
-#include "bench/scene_description.h"
+#include "interaction/scene_teller.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
+#include "shown_bench.h"
 
 namespace optica {
 namespace {
 
-class BenchWords : public ::testing::Test {
+class BenchWords : public test::ShownBench {
 protected:
-    void SetUp() override
-    {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QCoreApplication::processEvents();
-    }
-
     QString Said()
     {
         QAccessibleInterface* bench = QAccessible::queryAccessibleInterface(&form.benchView());
@@ -28,8 +22,7 @@ protected:
     }
     QString Expected()
     {
-        return QString::fromStdString(DescribeScene(
-            form.bench(), {form.mnuTrama().isChecked(), form.mnuFeixos().isChecked()}));
+        return QString::fromStdString(DescribeScene(bench(), form.benchView().services()));
     }
     void Mouse(QEvent::Type type, QPointF pos, Qt::MouseButtons buttons)
     {
@@ -37,8 +30,15 @@ protected:
                       Qt::NoModifier);
         QApplication::sendEvent(&form.benchView(), &e);
     }
-
-    Form1 form;
+    // The short sentences announced since the spy was made.
+    static QStringList Announced(const QSignalSpy& spy)
+    {
+        QStringList said;
+        for (const auto& args : spy) {
+            said << args.at(0).toString();
+        }
+        return said;
+    }
 };
 
 TEST_F(BenchWords, ScreenReadersHearTheBenchNamedAndTheSceneInWords)
@@ -47,29 +47,42 @@ TEST_F(BenchWords, ScreenReadersHearTheBenchNamedAndTheSceneInWords)
     ASSERT_NE(bench, nullptr);
     EXPECT_EQ(bench->text(QAccessible::Name), QString::fromUtf8("Banc òptic"));
     EXPECT_EQ(Said(), Expected());
-    EXPECT_TRUE(Said().contains(QString::fromUtf8("just a 2F"))) << Said().toStdString();
+    EXPECT_TRUE(Said().contains(QString::fromUtf8("just a dues distàncies focals")))
+        << Said().toStdString();
 }
 
-TEST_F(BenchWords, TheWordsChangeWhenADragEndsNotOnItsMoves)
+TEST_F(BenchWords, ADragEndsWithTheWholeSceneAndOneShortSentence)
 {
+    QSignalSpy announced(&form.benchView(), &BenchView::SceneChanged);
     const QString atStart = Said();
     Mouse(QEvent::MouseButtonPress, {100, 160}, Qt::LeftButton);
     Mouse(QEvent::MouseMove, {150, 160}, Qt::LeftButton);
     Mouse(QEvent::MouseMove, {200, 160}, Qt::LeftButton);
     EXPECT_EQ(Said(), atStart);
+    EXPECT_EQ(announced.count(), 0);
     Mouse(QEvent::MouseButtonRelease, {200, 160}, Qt::NoButton);
-    EXPECT_EQ(form.bench().ObjectX, 200);
+    EXPECT_EQ(bench().ObjectX, 200);
     EXPECT_EQ(Said(), Expected());
     EXPECT_TRUE(Said().contains(QString::fromUtf8("No hi ha imatge"))) << Said().toStdString();
+    EXPECT_EQ(Announced(announced),
+              QStringList{
+                  QString::fromUtf8("Objecte just al focus de l'esquerra: ara no hi ha imatge.")});
+    // A click that moves nothing tells nothing.
+    Mouse(QEvent::MouseButtonPress, {450, 300}, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {450, 300}, Qt::NoButton);
+    EXPECT_EQ(announced.count(), 1);
 }
 
 TEST_F(BenchWords, TheWordsChangeWithTheMenusOptions)
 {
+    QSignalSpy announced(&form.benchView(), &BenchView::SceneChanged);
     form.mnuTrama().trigger();
     EXPECT_EQ(Said(), Expected());
     EXPECT_TRUE(Said().endsWith(QString::fromUtf8("Trama activada; feixos de llum activats.")));
     form.mnuFeixos().trigger();
     EXPECT_TRUE(Said().endsWith(QString::fromUtf8("feixos de llum desactivats.")));
+    EXPECT_EQ(Announced(announced),
+              (QStringList{"Trama activada.", "Feixos de llum desactivats."}));
 }
 
 }  // namespace

@@ -73,16 +73,26 @@ TEST(BenchPage, AKeyStepRedrawsOnlyWhenTheStepIsTaken)
     EXPECT_EQ(w.Redraws(), 0);
 }
 
-TEST(BenchPage, DescriptionFollowsTheSceneAndTheMenu)
+TEST(BenchPage, TellsTheSceneAndWhatChanged)
 {
     RecordingSurface w(/*trama=*/false, /*feixos=*/true);
     BenchPage page(w);
     page.Load();
-    EXPECT_NE(page.Description().find("just a 2F"), std::string::npos);
+    SceneNews news = page.Tell();
+    EXPECT_TRUE(news.wholeChanged);
+    EXPECT_NE(news.whole.find("just a dues distàncies focals"), std::string::npos);
+    EXPECT_EQ(news.change, "");
     page.KeyStep(Handle::Object, 100);  // to x 200, the focal point
-    EXPECT_NE(page.Description().find("No hi ha imatge"), std::string::npos);
+    news = page.Tell();
+    EXPECT_NE(news.whole.find("No hi ha imatge"), std::string::npos);
+    EXPECT_EQ(news.change, "Objecte just al focus de l'esquerra: ara no hi ha imatge.");
     page.Toggle(MenuOption::Trama);
-    EXPECT_TRUE(page.Description().ends_with("Trama activada; feixos de llum activats."));
+    news = page.Tell();
+    EXPECT_TRUE(news.whole.ends_with("Trama activada; feixos de llum activats."));
+    EXPECT_EQ(news.change, "Trama activada.");
+    news = page.Tell();
+    EXPECT_FALSE(news.wholeChanged);
+    EXPECT_EQ(news.change, "");
 }
 
 bool Printed(const RecordingSurface& w, const std::string& text)
@@ -176,7 +186,7 @@ TEST(BenchPage, PicturesWithoutTheHint)
 
     const std::string svg = page.PictureSvg();
     EXPECT_NE(svg.find("<title>Òptica geomètrica - Lent convergent</title>\n<desc>" +
-                       page.Description() + "</desc>"),
+                       page.Tell().whole + "</desc>"),
               std::string::npos);
     EXPECT_NE(svg.find("fill=\"#808080\""), std::string::npos);  // the grid, as checked
     EXPECT_EQ(svg.find("Prem botó"), std::string::npos);

@@ -637,7 +637,9 @@ class KeyboardCase(BrowserCase):
         return self.driver.execute_script("return document.getElementById('bench').toDataURL()")
 
     def said(self):
-        return self.driver.execute_script("return document.getElementById('scene').textContent")
+        """What the live region holds: the last short sentence announced."""
+        return self.driver.execute_script(
+            "return document.getElementById('sceneChange').textContent")
 
     def ax_nodes(self):
         """Chromium's accessibility tree, as screen readers get it: the nodes
@@ -781,35 +783,50 @@ class Words(KeyboardCase):
         return bench[0]["description"]
 
     def test_the_scene_in_words_after_a_drag_a_key_step_and_a_toggle(self):
-        # At start the bench carries the description of the start-up scene.
-        self.assertIn("just a 2F", self.description())
+        # At start the bench carries the whole description of the start-up
+        # scene, and nothing is announced.
+        self.assertIn("just a dues distàncies focals", self.description())
         self.assertIn("Imatge real, invertida i de la mateixa mida", self.description())
         self.assertEqual(self.driver.execute_script(
-            "return document.getElementById('scene').getAttribute('aria-live')"), "polite")
-        # A drag: nothing is said while it moves, the new scene once it ends.
+            "return document.getElementById('sceneChange').getAttribute('aria-live')"), "polite")
+        self.assertIsNone(self.driver.execute_script(
+            "return document.getElementById('scene').getAttribute('aria-live')"))
+        self.assertEqual(self.said(), "")
+        # A drag: nothing is said while it moves; once it ends, one short
+        # sentence, and the whole new scene as the bench's description.
         left, top = self.canvas_origin()
         actions = ActionBuilder(self.driver, duration=0)
         actions.pointer_action.move_to_location(left + 100, top + 160).pointer_down()
         actions.pointer_action.move_to_location(left + 150, top + 160)
         actions.pointer_action.move_to_location(left + 200, top + 160)
         actions.perform()
-        self.assertIn("just a 2F", self.said())
+        self.assertEqual(self.said(), "")
+        self.assertIn("just a dues distàncies focals", self.description())
         actions = ActionBuilder(self.driver, duration=0)
         actions.pointer_action.pointer_up()
         actions.perform()
-        self.assertIn("just al focus F", self.said())
-        self.assertIn("No hi ha imatge", self.said())
-        self.assertEqual(self.description(), self.said())
-        # A key step: the object one pixel nearer the lens, inside F.
+        self.assertEqual(self.said(), "Objecte just al focus de l'esquerra: ara no hi ha imatge.")
+        self.assertIn("just al focus de l'esquerra", self.description())
+        self.assertIn("No hi ha imatge", self.description())
+        # A key step: the object one pixel nearer the lens, inside the focal
+        # length; its image far off to the left.
         self.focus_handle(0)
         self.press(Keys.ARROW_RIGHT)
-        self.assertIn("entre el focus F i la lent", self.said())
-        self.assertIn("Imatge virtual, dreta i més gran (augment 100)", self.said())
-        self.assertEqual(self.description(), self.said())
-        # A toggle: the options are part of the scene.
+        self.assertEqual(self.said(), "Objecte entre el focus de l'esquerra i la lent: ara la "
+                         "imatge és virtual, dreta i més gran; no es veu, queda més a l'esquerra.")
+        self.assertIn("Imatge virtual, dreta i més gran (augment 100)", self.description())
+        # A held key is told once, when let go: 10 pixels farther from the lens,
+        # the image is real, far off to the right.
+        before = self.said()
+        ActionChains(self.driver).key_down(Keys.SHIFT).key_down(Keys.ARROW_LEFT).perform()
+        self.assertEqual(self.said(), before)
+        ActionChains(self.driver).key_up(Keys.ARROW_LEFT).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.said(), "Objecte entre una i dues distàncies focals: ara la imatge "
+                         "és real, invertida i més gran; no es veu, queda més a la dreta.")
+        # A toggle: the option alone.
         self.press((Keys.ALT, "o"), "f")
-        WebDriverWait(self.driver, 5).until(
-            lambda d: "feixos de llum desactivats" in self.said())
+        WebDriverWait(self.driver, 5).until(lambda d: self.said() == "Feixos de llum desactivats.")
+        self.assertTrue(self.description().endswith("feixos de llum desactivats."))
 
 
 # Finds, in a screenshot of the page, the pixels of the focus ring's colour

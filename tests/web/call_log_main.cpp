@@ -1,8 +1,9 @@
 // optica_call_log SEED EVENTS [FILE]: a seeded stream of presses (mouse, pen
 // and finger), moves, releases, repaints, menu toggles and arrow keys on the
-// handles (with the scene's description after them) through the page's
-// event handling and the core, every window-service call written to FILE (or
-// the standard output). The stream depends only on the seed: the generator's
+// handles through the page's event handling and the core, with the scene in
+// words told after each release, toggle and run of keys as the page tells it,
+// every window-service call and every word written to FILE (or the standard
+// output). The stream depends only on the seed: the generator's
 // raw output is standard, and no library distribution is used.
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +58,17 @@ void PickPosition(Choices& c, const optica::BenchState& s, float& x, float& y)
     }
 }
 
+// The scene in words as the page gets it: the whole description when it
+// changed, and the short sentence of what changed.
+void Tell(BenchPage& page, std::FILE* out)
+{
+    const optica::SceneNews news = page.Tell();
+    if (news.wholeChanged) {
+        std::fprintf(out, "# described %s\n", news.whole.c_str());
+    }
+    std::fprintf(out, "# said %s\n", news.change.c_str());
+}
+
 // A few arrow presses on one handle, by 1 or 10 pixels either way, then the
 // scene in words, as the page asks for it when the keys are let go.
 void KeySteps(Choices& c, BenchPage& page, std::FILE* out, long i)
@@ -68,7 +80,7 @@ void KeySteps(Choices& c, BenchPage& page, std::FILE* out, long i)
         std::fprintf(out, "# key %ld %d %g\n", i, static_cast<int>(h), static_cast<double>(step));
         page.KeyStep(h, step);
     }
-    std::fprintf(out, "# said %s\n", page.Description().c_str());
+    Tell(page, out);
 }
 
 }  // namespace
@@ -95,6 +107,7 @@ int main(int argc, char** argv)
     // Moves come from the pointer that pressed last.
     PointerKind pointing = PointerKind::Mouse;
     page.Load();
+    Tell(page, out);
     for (long i = 0; i < events; ++i) {
         float x = 0;
         float y = 0;
@@ -113,12 +126,15 @@ int main(int argc, char** argv)
         } else if (pick < 85) {
             std::fprintf(out, "# up %ld\n", i);
             page.PointerUp();
+            Tell(page, out);
         } else if (pick < 90) {
             std::fprintf(out, "# trama %ld\n", i);
             page.Toggle(optica::MenuOption::Trama);
+            Tell(page, out);
         } else if (pick < 95) {
             std::fprintf(out, "# feixos %ld\n", i);
             page.Toggle(optica::MenuOption::Feixos);
+            Tell(page, out);
         } else if (pick < 97) {
             std::fprintf(out, "# paint %ld\n", i);
             page.Paint();

@@ -3,20 +3,24 @@
 
 // Tab visits the five handles after the menu; the arrows move the focused
 // one through the same drag step as a pointer (the program refuses what a
-// drag would refuse). The scene in words goes to a polite live region when
-// a drag, a key step or a toggle ends, and only when it changed.
+// drag would refuse). When a drag, a key step or a toggle ends, the program
+// hands over the whole scene in words, the canvas' description, and one
+// short sentence of what changed, for a polite live region.
 const handleBox = document.getElementById("handles");
 const handles = [...handleBox.querySelectorAll(".handle")];
 const sceneText = document.getElementById("scene");
+const changeText = document.getElementById("sceneChange");
 const VERTICAL = [false, true, false, false, true];
 const ARROWS = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -1, ArrowDown: 1 };
 const numbers = [0, 0, 0, 0, 0];  // object x, height, lens x, focal point x, axis y
 const FAR = 1e9;
-let described = "";
 let stepping = false;
 
 view.describe = (bytes) => {
-  described = decoder.decode(bytes);
+  sceneText.textContent = decoder.decode(bytes);
+};
+view.announce = (bytes) => {
+  changeText.textContent = decoder.decode(bytes);
 };
 view.handle = (i, name, value, number) => {
   const h = handles[i];
@@ -66,13 +70,12 @@ function placeHandles() {
   });
 }
 
-// Asks the program for the words and the handles' values; with `announce`,
-// a changed description goes to the live region.
-function tell(announce) {
+// Asks the program for the handles' values and, with `scene`, for the
+// scene in words.
+function tell(scene) {
   if (ended || !bench) return;
-  bench._optica_tell();
+  bench._optica_tell(scene ? 1 : 0);
   placeHandles();
-  if (announce && described !== sceneText.textContent) sceneText.textContent = described;
 }
 
 function onHandleKey(e) {
@@ -114,8 +117,7 @@ view.setChecked = (i, on) => {
   queueMicrotask(() => tell(true));
 };
 function startWords() {
-  tell(false);
-  sceneText.textContent = described;
+  tell(true);
   handleBox.hidden = false;
 }
 function endWords() {

@@ -1,0 +1,33 @@
+#include "interaction/scene_teller.h"
+
+#include <utility>
+
+#include "bench/scene_change.h"
+#include "bench/scene_description.h"
+
+namespace optica {
+
+SceneOptions OptionsOf(const WindowServices& w)
+{
+    return {w.IsChecked(MenuOption::Trama), w.IsChecked(MenuOption::Feixos)};
+}
+
+std::string DescribeScene(const BenchState& s, const WindowServices& w)
+{
+    return DescribeScene(s, OptionsOf(w));
+}
+
+SceneNews SceneTeller::Tell(const BenchState& s, const WindowServices& w)
+{
+    const SceneFacts now = FactsOf(s, OptionsOf(w));
+    SceneNews news;
+    news.whole = DescribeScene(now);
+    news.wholeChanged = !told_ || told_->whole != news.whole;
+    if (told_) {
+        news.change = DescribeChange(told_->facts, now);
+    }
+    told_ = Told{now, news.whole};
+    return news;
+}
+
+}  // namespace optica
