@@ -197,7 +197,7 @@ class SceneLink(SceneCase):
         self.driver.execute_script("location.hash = arguments[0]", beyond)
         WebDriverWait(self.driver, 5).until(lambda d: self.canvas() == wanted)
         self.assertEqual(self.checked(), ["true", "false"])
-        self.assertIn("més enllà de 2F", self.said())
+        self.assertIn("a més de dues distàncies focals", self.said())
         self.assertFalse(self.driver.find_element("id", "menuEscena").is_displayed())
         # A drag leaves the address alone; a reload goes back to the link's scene.
         self.gesture(MOUSE, [(60, 160), (120, 160)])
@@ -229,7 +229,7 @@ class BadLinks(SceneCase):
                 self.assertEqual(self.wait_notice(0), BAD_LINK % why)
                 self.assert_default_scene()
                 self.assertEqual(self.checked(), ["false", "true"])
-                self.assertIn("just a 2F", self.said())
+                self.assertIn("just a dues distàncies focals", self.said())
                 self.assertEqual(self.errors(), [])
         # The message is an alert, and "Tanca" takes it away.
         role = self.driver.execute_script(
