@@ -1,6 +1,7 @@
 #include "interaction/handle_label.h"
 
 #include "bench/spoken_number.h"
+#include "interaction/handle_slider.h"
 
 namespace optica {
 
@@ -18,23 +19,16 @@ std::string_view HandleName(Handle h)
 
 double HandleNumber(const BenchState& s, Handle h)
 {
-    switch (h) {
-    case Handle::Object: return s.ObjectX;
-    case Handle::Tip: return s.ObjectHeight;
-    case Handle::Lens: return s.LensX;
-    case Handle::Focus: return s.LensX + s.FocalLength;
-    case Handle::Axis: return s.AxisY;
-    }
-    return 0;
+    return h == Handle::Axis ? s.AxisY : SliderValue(s, h);
 }
 
 std::string HandleValue(const BenchState& s, Handle h)
 {
-    const std::string n = SayCoordinate(HandleNumber(s, h));
+    const std::string n = SayCoordinate(SliderValue(s, h));
     switch (h) {
     case Handle::Tip: return "alçada " + n;
     case Handle::Focus: return "x " + n + ", distància focal " + SayCoordinate(s.FocalLength);
-    case Handle::Axis: return "y " + n;
+    case Handle::Axis: return "alçada " + n + " sobre la vora inferior";
     case Handle::Object:
     case Handle::Lens: break;
     }

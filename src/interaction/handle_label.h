@@ -9,9 +9,11 @@
 namespace optica {
 
 // What a screen reader calls each handle: its Catalan name ("Lent") and its
-// present value ("x 300"), and that value as a number.
+// slider's value in words ("x 300"; see SliderValue).
 std::string_view HandleName(Handle h);
 std::string HandleValue(const BenchState& s, Handle h);
+// Where the handle stands, as the page lays out its elements from it: x for the
+// object, the lens and the focal point, the object's height, the axis' y.
 double HandleNumber(const BenchState& s, Handle h);
 
 }  // namespace optica

@@ -35,9 +35,9 @@ HitZone ZoneOf(Handle h)
     return HitZone::NoZone;
 }
 
-bool MovesVertically(Handle h)
+Orientation OrientationOf(Handle h)
 {
-    return h == Handle::Tip || h == Handle::Axis;
+    return h == Handle::Tip || h == Handle::Axis ? Orientation::Vertical : Orientation::Horizontal;
 }
 
 bool KeyStep(BenchState& s, WindowServices& w, Handle h, float step)
@@ -48,7 +48,7 @@ bool KeyStep(BenchState& s, WindowServices& w, Handle h, float step)
     double x = 0;
     double y = 0;
     PlaceOf(s, h, x, y);
-    (MovesVertically(h) ? y : x) += step;
+    (OrientationOf(h) == Orientation::Vertical ? y : x) += step;
 
     const int hintVisible = s.HintVisible;
     const MousePointer shape = w.GetMousePointer();

@@ -15,8 +15,11 @@ inline constexpr std::array<Handle, 5> HandleOrder{Handle::Object, Handle::Tip, 
 
 // The zone a press on the handle would find.
 HitZone ZoneOf(Handle h);
-// Whether the handle moves along y (the tip and the axis) rather than x.
-bool MovesVertically(Handle h);
+
+// Which way the handle moves: along x (the object, the lens, the focal point)
+// or along y (the tip and the axis).
+enum class Orientation { Horizontal, Vertical };
+Orientation OrientationOf(Handle h);
 
 // Moves the handle by `step` pixels along its direction (x, or y downward),
 // through the same drag as a pointer's: the handle's drag flag, one MouseMove

@@ -114,7 +114,7 @@ TEST(KeyStep, IsThePointersDragStep)
             }
             PointerDriver byPointer;
             byPointer.Down(g.x, g.y);
-            const bool vertical = MovesVertically(g.handle);
+            const bool vertical = OrientationOf(g.handle) == Orientation::Vertical;
             byPointer.Move(vertical ? g.x : g.x + step, vertical ? g.y + step : g.y);
             const Log drawn = LastRun(byPointer.Take());
             byPointer.Up();
@@ -174,7 +174,7 @@ TEST(HandleLabel, NamesAndValues)
         {Handle::Tip, "Punta de l'objecte", "alçada menys 7", -7},
         {Handle::Lens, "Lent", "x 300", 300},
         {Handle::Focus, "Focus", "x 400, distància focal 100", 400},
-        {Handle::Axis, "Eix òptic", "y 175", 175},
+        {Handle::Axis, "Eix òptic", "alçada 141 sobre la vora inferior", 175},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HandleName(c.handle), c.name);

@@ -1,0 +1,79 @@
+#include "interaction/handle_slider.h"
+
+#include <cmath>
+
+namespace optica {
+
+double SliderValue(const BenchState& s, Handle h)
+{
+    switch (h) {
+    case Handle::Object: return s.ObjectX;
+    case Handle::Tip: return s.ObjectHeight;
+    case Handle::Lens: return s.LensX;
+    case Handle::Focus: return s.LensX + s.FocalLength;
+    case Handle::Axis: return ClientHeight - s.AxisY;
+    }
+    return 0;
+}
+
+SliderRange RangeOf(const BenchState& s, Handle h)
+{
+    // The drag rules, at whole pixels: x < LensX - 1, x > ObjectX + 1, x > LensX.
+    switch (h) {
+    case Handle::Object: return {std::nullopt, std::ceil(s.LensX) - 2};
+    case Handle::Lens: return {std::floor(s.ObjectX) + 2, std::nullopt};
+    case Handle::Focus: return {std::floor(s.LensX) + 1, std::nullopt};
+    case Handle::Tip:
+    case Handle::Axis: break;
+    }
+    return {};
+}
+
+namespace {
+
+// A change of the value as a step: up raises the value, and y grows downward.
+float StepOf(Handle h, double change)
+{
+    return static_cast<float>(OrientationOf(h) == Orientation::Vertical ? -change : change);
+}
+
+}  // namespace
+
+float StepToValue(const BenchState& s, Handle h, double value)
+{
+    return StepOf(h, value - SliderValue(s, h));
+}
+
+std::optional<float> StepForKey(const BenchState& s, Handle h, SliderKey key, bool shift)
+{
+    const bool vertical = OrientationOf(h) == Orientation::Vertical;
+    const double arrow = shift ? ShiftArrowStep : ArrowStep;
+    switch (key) {
+    case SliderKey::Left:
+    case SliderKey::Right:
+        if (vertical) {
+            return std::nullopt;
+        }
+        return StepOf(h, key == SliderKey::Right ? arrow : -arrow);
+    case SliderKey::Up:
+    case SliderKey::Down:
+        if (!vertical) {
+            return std::nullopt;
+        }
+        return StepOf(h, key == SliderKey::Up ? arrow : -arrow);
+    case SliderKey::PageUp: return StepOf(h, PageStep);
+    case SliderKey::PageDown: return StepOf(h, -PageStep);
+    case SliderKey::Home:
+    case SliderKey::End: {
+        const SliderRange range = RangeOf(s, h);
+        const std::optional<double> end = key == SliderKey::Home ? range.min : range.max;
+        if (!end) {
+            return std::nullopt;
+        }
+        return StepToValue(s, h, *end);
+    }
+    }
+    return std::nullopt;
+}
+
+}  // namespace optica
