@@ -9,10 +9,6 @@ namespace optica {
 inline constexpr double BenchEndX = 1300;
 inline constexpr std::int16_t ArrowSize = 10;
 inline constexpr double LabelY = 20;
-// The client area, the part of the bench the window shows at start; a larger
-// window shows more of the same drawing.
-inline constexpr int ClientWidth = 563;
-inline constexpr int ClientHeight = 316;
 
 // The whole state of the optical bench, in client-area pixels (x right, y down).
 // Fields are public and read and written directly by the event handlers.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "bench/client_area.h"
+
 namespace optica {
 
 double SliderValue(const BenchState& s, Handle h)

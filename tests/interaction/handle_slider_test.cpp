@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/client_area.h"
 #include "interaction/handle_box.h"
 #include "interaction/handle_label.h"
 #include "interaction/handle_slider.h"
