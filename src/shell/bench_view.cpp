@@ -59,8 +59,11 @@ QAccessibleInterface* HandleInterface(BenchView& view, int index)
 BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget* parent)
     : QWidget(parent), state_(state), services_(*this, trama, feixos)
 {
-    static const bool installed = (BenchAccessible::Install(), true);
-    (void)installed;
+    // Once, before a screen reader first asks for a bench.
+    [[maybe_unused]] static const bool accessible = [] {
+        BenchAccessible::Install();
+        return true;
+    }();
     setMouseTracking(true);
     // The right button drags like the others; no context menu may take it over.
     setContextMenuPolicy(Qt::PreventContextMenu);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/bench_state.h"
+#include "interaction/handle_slider.h"
 #include "recording_surface.h"
 
 namespace optica::fuzz {
@@ -60,8 +61,10 @@ struct Event {
     EventKind kind = EventKind::Move;
     float x = 0;
     float y = 0;
-    int handle = 0;  // Key: the index in HandleOrder
-    float step = 0;  // Key: pixels along the handle's direction
+    int handle = 0;                    // Key: the index in HandleOrder
+    SliderKey key = SliderKey::Right;  // Key: which, and with Shift or not
+    bool shift = false;
+    float step = 0;  // Key: its step, pixels along the handle's direction
 };
 
 std::string Describe(const Event& e);

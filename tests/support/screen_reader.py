@@ -27,7 +27,8 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 """
 
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\{[^{}]*\}\s*$")
+# A sentence in the log: its text in quotes, then maybe its voice.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*voice=\S+)?\s*(?:\{[^{}]*\})?\s*$")
 
 
 def in_private_session():
