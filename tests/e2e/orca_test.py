@@ -16,7 +16,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from screen_reader import Orca, VirtualDisplay, in_private_session  # noqa: E402
+from screen_reader import ListenedCase, Orca, VirtualDisplay, in_private_session  # noqa: E402
 
 OPTICA = ""  # the program, from the command line
 
@@ -25,7 +25,9 @@ AT_START = "Objecte a 200 píxels a l'esquerra de la lent, just a 2F"
 DRAGGED = "Objecte a 240 píxels a l'esquerra de la lent, més enllà de 2F"
 
 
-class Desktop(unittest.TestCase):
+class Desktop(ListenedCase):
+    log_name = "orca-desktop.log"
+
     @classmethod
     def setUpClass(cls):
         cls.display = VirtualDisplay()
@@ -42,27 +44,8 @@ class Desktop(unittest.TestCase):
     def tearDownClass(cls):
         cls.optica.terminate()
         cls.optica.wait(10)
-        failed = getattr(cls, "failed", False)
-        cls.orca.stop(keep_log_as="orca-desktop.log" if failed else None)
+        cls.stop_orca()
         cls.display.stop()
-
-    def run(self, result=None):
-        result = super().run(result)
-        if result and not result.wasSuccessful():
-            type(self).failed = True
-        return result
-
-    @classmethod
-    def xdotool(cls, *args):
-        return subprocess.run(["xdotool", *args], env=cls.env, check=True, capture_output=True,
-                              text=True, timeout=60).stdout
-
-    def key(self, key, hears, timeout=30):
-        """Presses and lets go the key, and waits for Orca to say a sentence
-        holding `hears`; returns what it said since the key."""
-        mark = self.orca.mark()
-        self.xdotool("key", key)
-        return self.orca.wait_to_say(hears, mark, timeout)
 
     def client_origin(self):
         """The bench's top-left corner on the screen: under the menu bar, whose

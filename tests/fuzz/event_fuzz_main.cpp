@@ -77,10 +77,10 @@ int main(int argc, char** argv)
     std::printf(
         "reached: %llu redraws, %llu drag steps accepted and %llu refused, %llu hints, "
         "%llu images (%llu with the tip at a 16-bit limit), %llu dotted lines, "
-        "%llu key steps (%llu refused)\n",
+        "%llu key steps (%llu refused, %llu to a drag limit)\n",
         u(cov.redraws), u(cov.acceptedSteps), u(cov.refusedSteps), u(cov.hints), u(cov.images),
         u(cov.tipsAtInt16Limit), u(cov.dottedConstructions), u(cov.keySteps),
-        u(cov.refusedKeySteps));
+        u(cov.refusedKeySteps), u(cov.keysToALimit));
     std::printf("%llu events in %llu sessions, no violation (%.1f s)\n", u(done), u(sessions),
                 seconds);
     return 0;

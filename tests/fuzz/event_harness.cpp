@@ -351,6 +351,7 @@ void EventHarness::Apply(const Event& e)
             if (!moved || !limit || SliderValue(state_, h) != *limit) {
                 throw Violation("Home or End did not take the handle to its drag limit");
             }
+            ++coverage_.keysToALimit;
         }
         if (surface_.Redraws() != 0) {
             throw Violation(

@@ -81,6 +81,7 @@ struct Coverage {
     std::uint64_t tipsAtInt16Limit = 0;
     std::uint64_t keySteps = 0;
     std::uint64_t refusedKeySteps = 0;
+    std::uint64_t keysToALimit = 0;  // Home or End where a drag rule sets a limit
 };
 
 // Drives the real mouse handlers and DrawBench on a recording surface, the way

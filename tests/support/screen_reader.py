@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 # Read by Orca as the user's customizations when it starts: no speech server,
 # so that nothing is spawned and nothing needs a sound card (Orca still logs
@@ -153,3 +154,34 @@ class Orca:
         the sentences spoken since the mark up to that one."""
         said = self.wait_for(lambda s: any(part in x for x in s), timeout, repr(part), since)
         return said[:next(i for i, x in enumerate(said) if part in x) + 1]
+
+
+class ListenedCase(unittest.TestCase):
+    """A test class with Orca listening: the class's setUpClass sets `env`
+    (the display's) and `orca`; keys go to the display through xdotool. On a
+    failure, Orca's log is kept as `log_name` in the current folder."""
+
+    log_name = "orca.log"
+    failed = False
+
+    @classmethod
+    def xdotool(cls, *args):
+        return subprocess.run(["xdotool", *args], env=cls.env, check=True, capture_output=True,
+                              text=True, timeout=60).stdout
+
+    def key(self, key, hears, timeout=30):
+        """Presses and lets go the key, and waits for Orca to say a sentence
+        holding `hears`; returns what it said since the key."""
+        mark = self.orca.mark()
+        self.xdotool("key", key)
+        return self.orca.wait_to_say(hears, mark, timeout)
+
+    def run(self, result=None):
+        result = super().run(result)
+        if result and not result.wasSuccessful():
+            type(self).failed = True
+        return result
+
+    @classmethod
+    def stop_orca(cls):
+        cls.orca.stop(keep_log_as=cls.log_name if cls.failed else None)

@@ -12,29 +12,31 @@ orca-browser.log in the current folder.
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from screen_reader import Orca, VirtualDisplay, in_private_session  # noqa: E402
+from browser import SITE, Server, start_browser  # noqa: E402
+from screen_reader import ListenedCase, Orca, VirtualDisplay, in_private_session  # noqa: E402
 
 # Scene after the object's step from x 100 to x 101.
 STEPPED = "Objecte a 199 píxels a l'esquerra de la lent, entre F i 2F"
 
 
-class Chromium(unittest.TestCase):
+class Chromium(ListenedCase):
+    log_name = "orca-browser.log"
+
     @classmethod
     def setUpClass(cls):
-        from browser import SITE, Server, start_browser  # selenium, in the session
-
         cls.tmp = tempfile.mkdtemp(prefix="optica-orca-web-")
         cls.display = VirtualDisplay()
+        # Chromium, started by its driver, takes this process' environment.
         os.environ["DISPLAY"] = cls.display.name
         os.environ.pop("WAYLAND_DISPLAY", None)
-        cls.orca = Orca(os.environ)
+        cls.env = dict(os.environ)
+        cls.orca = Orca(cls.env)
         cls.server = Server(SITE)
         # A real window, since a headless one has no accessibility bus, with
         # the renderer's accessibility on from the start, as a screen reader
@@ -58,28 +60,9 @@ class Chromium(unittest.TestCase):
     def tearDownClass(cls):
         cls.driver.quit()
         cls.server.stop()
-        failed = getattr(cls, "failed", False)
-        cls.orca.stop(keep_log_as="orca-browser.log" if failed else None)
+        cls.stop_orca()
         cls.display.stop()
         shutil.rmtree(cls.tmp, ignore_errors=True)
-
-    def run(self, result=None):
-        result = super().run(result)
-        if result and not result.wasSuccessful():
-            type(self).failed = True
-        return result
-
-    @classmethod
-    def xdotool(cls, *args):
-        return subprocess.run(["xdotool", *args], env=os.environ, check=True,
-                              capture_output=True, text=True, timeout=60).stdout
-
-    def key(self, key, hears, timeout=30):
-        """Presses and lets go the key, and waits for Orca to say a sentence
-        holding `hears`; returns what it said since the key."""
-        mark = self.orca.mark()
-        self.xdotool("key", key)
-        return self.orca.wait_to_say(hears, mark, timeout)
 
     def test_a_slider_its_value_and_the_change(self):
         # The keyboard in the page, on the menu button, the last stop before
