@@ -58,8 +58,10 @@ class Desktop(ListenedCase):
         # The window opens with the bench focused: a picture, named, and the
         # scene in words.
         self.xdotool("windowfocus", "--sync", self.window)
+        # (Orca 43 says the scene as a sentence of its own, later ones join it
+        # to the name and role.)
         said = self.orca.wait_to_say(AT_START, 0)
-        self.assertIn("Banc òptic image.", said)
+        self.assertIn("Banc òptic image", " ".join(said))
 
         # A real drag of the object from x 100 to x 60: nothing while it goes
         # on, the new scene once it ends.
@@ -76,10 +78,9 @@ class Desktop(ListenedCase):
         self.assertIn("Imatge real, invertida i més petita", said[-1])
 
         # The grid by the menu's access keys: the menu item, then the change.
-        # Without a window manager the window may miss the first keys while it
-        # takes the focus: Alt+O again until Orca names the menu's first item.
-        # O is let go only once the menu is open: without a window manager, a
-        # key released while the menu takes the keyboard can close it again.
+        # O is let go only once Orca names the menu's first item: without a
+        # window manager, a key released while the menu takes the keyboard can
+        # close it again; and Alt+O again if the window missed it.
         for attempt in range(3):
             mark = self.orca.mark()
             self.xdotool("windowfocus", "--sync", self.window)
@@ -97,17 +98,17 @@ class Desktop(ListenedCase):
 
         # Tab from the bench to its first handle: name, role and value; an
         # arrow: the new value, then the new scene once the key is let go.
-        self.key("Tab", "Objecte slider 60.")
+        self.key("Tab", "Objecte slider 60")
         said = self.key("Right", "Objecte a 239 píxels")
-        self.assertEqual(said[0], "61", said)
+        self.assertIn("61", [s.strip(" .") for s in said[:-1]], said)
         self.key("End", "298")  # 2 pixels left of the lens
 
         # Shift+Tab back to the bench as a whole, which says the scene again;
         # once more, round to the last handle, the axis, whose value is its
         # height above the lower edge and rises as it goes up.
-        said = self.key("shift+Tab", "Banc òptic image")
-        self.key("shift+Tab", "Eix òptic slider 141.")
-        said = self.key("Up", "142")
+        self.key("shift+Tab", "Banc òptic image")
+        self.key("shift+Tab", "Eix òptic slider 141")
+        self.key("Up", "142")
         self.key("Page_Up", "192")
 
 
