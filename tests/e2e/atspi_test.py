@@ -19,6 +19,9 @@ import unittest
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from screen_reader import VirtualDisplay  # noqa: E402
+
 OPTICA = sys.argv.pop(1) if len(sys.argv) > 1 else ""
 
 
@@ -30,15 +33,8 @@ def xdotool(env, *args):
 class Window(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        read, write = os.pipe()
-        # -noreset: the server must not reset when its last client leaves,
-        # which a short-lived xdotool can be while optica still connects.
-        cls.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0",
-                                     "1024x768x24", "-nolisten", "tcp"], pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as f:
-            display = ":" + f.readline().strip()
-        cls.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+        cls.display = VirtualDisplay()
+        cls.env = dict(os.environ, DISPLAY=cls.display.name, QT_QPA_PLATFORM="xcb",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         cls.env.pop("WAYLAND_DISPLAY", None)
         # Listening before optica starts: it learns of the listener as it
@@ -55,8 +51,7 @@ class Window(unittest.TestCase):
     def tearDownClass(cls):
         cls.optica.terminate()
         cls.optica.wait(10)
-        cls.xvfb.terminate()
-        cls.xvfb.wait(10)
+        cls.display.stop()
 
     def pump(self, seconds):
         """Lets AT-SPI's events arrive for a while."""
