@@ -78,15 +78,16 @@ class Server:
         self.thread.join()
 
 
-def start_browser(user_dir, width=800, height=600):
+def start_browser(user_dir, width=800, height=600, flags=("--headless=new",)):
+    """Chromium under chromedriver, headless unless `flags` say otherwise."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+    for flag in ("--no-sandbox", "--disable-gpu", "--disable-quic",
                  "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync",
                  "--disable-dev-shm-usage", "--force-device-scale-factor=1",
                  "--hide-scrollbars", "--window-size=%d,%d" % (width, height),
-                 "--user-data-dir=" + user_dir):
+                 "--user-data-dir=" + user_dir) + tuple(flags):
         options.add_argument(flag)
     service = Service(executable_path="/usr/bin/chromedriver", log_output=subprocess.DEVNULL) \
         if "log_output" in Service.__init__.__code__.co_varnames \
