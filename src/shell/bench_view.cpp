@@ -81,9 +81,8 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
 bool BenchView::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Show) {
-        TellScene();
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+    // Shown, or a drag ended: the words catch up with the picture.
+    if (event->type() == QEvent::Show || event->type() == QEvent::MouseButtonRelease) {
         TellScene();
     }
     return handled;

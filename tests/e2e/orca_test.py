@@ -58,6 +58,32 @@ class Desktop(ListenedCase):
                      self.xdotool("getwindowgeometry", "--shell", self.window).split())
         return int(shell["X"]), int(shell["Y"]) + int(shell["HEIGHT"]) - 316
 
+    def open_options_menu(self):
+        for attempt in range(3):
+            mark = self.orca.mark()
+            self.xdotool("windowfocus", "--sync", self.window)
+            self.xdotool("keydown", "alt", "keydown", "o")
+            try:
+                self.orca.wait_to_say("Trama", mark, timeout=10)
+                return
+            except AssertionError:
+                if attempt == 2:
+                    raise
+            finally:
+                self.xdotool("keyup", "o", "keyup", "alt")
+
+    def grid_by_the_menu(self):
+        for attempt in range(3):
+            self.open_options_menu()
+            mark = self.orca.mark()
+            try:
+                return self.key("t", "Trama activada.", timeout=10)
+            except AssertionError:
+                said = self.orca.spoken()[mark:]
+                if attempt == 2 or any("Trama" in s for s in said):
+                    raise
+        raise AssertionError("unreachable")
+
     def test_what_a_student_hears(self):
         # The window opens with the bench focused: a picture, named, and the
         # scene in words.
@@ -82,22 +108,12 @@ class Desktop(ListenedCase):
         self.assertFalse([s for s in said if WHOLE in s], "one short sentence, not the whole")
 
         # The grid by the menu's access keys: the menu item, then the change.
-        # O is let go only once Orca names the menu's first item: without a
-        # window manager, a key released while the menu takes the keyboard can
-        # close it again; and Alt+O again if the window missed it.
-        for attempt in range(3):
-            mark = self.orca.mark()
-            self.xdotool("windowfocus", "--sync", self.window)
-            self.xdotool("keydown", "alt", "keydown", "o")
-            try:
-                self.orca.wait_to_say("Trama", mark, timeout=10)
-                break
-            except AssertionError:
-                if attempt == 2:
-                    raise
-            finally:
-                self.xdotool("keyup", "o", "keyup", "alt")
-        said = self.key("t", "Trama activada.")
+        # Without a window manager, a key let go while the menu takes the
+        # keyboard can close it again, so O is let go only once Orca names
+        # the menu's first item, and the menu is opened again if T found it
+        # closed. T in an open menu that says nothing is a fault: the grid
+        # would be on, and the next attempt would hear it switched off.
+        said = self.grid_by_the_menu()
         self.assertFalse([s for s in said if WHOLE in s], "one short sentence, not the whole")
 
         # Tab from the bench to its first handle: name, role and value; an

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "bench/bench_state.h"
-#include "interaction/scene_teller.h"
 #include "interaction/handle_slider.h"
+#include "interaction/scene_teller.h"
 #include "recording_surface.h"
 
 namespace optica::fuzz {

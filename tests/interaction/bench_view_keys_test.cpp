@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include "interaction/handle_label.h"
 #include "interaction/pointer_handling.h"
+#include "mouse_events.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
 #include "shown_bench.h"
@@ -37,12 +37,8 @@ protected:
 
     void Click(QPointF pos)
     {
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, pos, view().mapToGlobal(pos), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(&view(), &e);
-        }
+        test::SendMouse(view(), QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        test::SendMouse(view(), QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
         QCoreApplication::processEvents();
     }
 

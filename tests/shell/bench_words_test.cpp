@@ -2,13 +2,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
 
 #include <string>
 
 #include "interaction/handle_label.h"
 #include "interaction/scene_teller.h"
+#include "mouse_events.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
 #include "shown_bench.h"
@@ -29,9 +29,7 @@ protected:
     }
     void Mouse(QEvent::Type type, QPointF pos, Qt::MouseButtons buttons)
     {
-        QMouseEvent e(type, pos, form.benchView().mapToGlobal(pos), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-        QApplication::sendEvent(&form.benchView(), &e);
+        test::SendMouse(form.benchView(), type, pos, Qt::LeftButton, buttons);
     }
     // The short sentences announced since the spy was made.
     static QStringList Announced(const QSignalSpy& spy)
