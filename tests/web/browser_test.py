@@ -982,33 +982,29 @@ class Words(KeyboardCase):
         self.press((Keys.ALT, "o"), "f")
         WebDriverWait(self.driver, 5).until(lambda d: self.said() == "Feixos de llum desactivats.")
         self.assertTrue(self.description().endswith("feixos de llum desactivats."))
+        # The whole description on demand: L on a handle (the focus is back on
+        # the axis after the menu), and again, heard again after a silence.
+        self.assertEqual(self.focused_label(), HANDLES[4])
+        whole = self.driver.execute_script(
+            "const region = document.getElementById('sceneChange');"
+            "window.heard = [];"
+            "new MutationObserver(() => heard.push(region.textContent))"
+            "  .observe(region, {childList: true, characterData: true, subtree: true});"
+            "return document.getElementById('scene').textContent")
+        self.assertTrue(whole.startswith("Objecte a ") and "Distància focal" in whole, whole)
+        self.press("l")
+        self.assertEqual(self.said(), whole)
+        self.press("l")
+        WebDriverWait(self.driver, 5).until(lambda d: self.said() == whole)
+        self.assertEqual(self.driver.execute_script("return heard"), [whole, "", whole])
+        self.assertEqual(self.value(4), "alçada 141 sobre la vora inferior")
 
 
-# Finds, in a screenshot of the page, the pixels of the focus ring's colour
-# inside a page rectangle; the screenshot is decoded by the page itself.
-RING_JS = """
-const [png, x0, y0, x1, y1, done] = arguments;
-const img = new Image();
-img.onload = () => {
-  const c = document.createElement('canvas');
-  c.width = img.width; c.height = img.height;
-  const g = c.getContext('2d');
-  g.drawImage(img, 0, 0);
-  const d = g.getImageData(x0, y0, x1 - x0, y1 - y0).data;
-  let n = 0;
-  for (let i = 0; i < d.length; i += 4)
-    if (d[i] === 0xc8 && d[i + 1] === 0x00 && d[i + 2] === 0x6e) n++;
-  done(n);
-};
-img.onerror = () => done(-1);
-img.src = 'data:image/png;base64,' + png;
-"""
-
-
-# Counts, in a screenshot of the page, the pixels inside a rectangle of bench
-# coordinates that differ from the bench's canvas.
-NOT_BENCH_JS = """
-const [png, left, top, x0, y0, x1, y1, done] = arguments;
+# Counts, in a screenshot of the page (decoded by the page itself), inside a
+# rectangle of bench coordinates: with `what` "ring", the pixels of the focus
+# ring's colour; with "not bench", the bytes that differ from the canvas'.
+SCREEN_JS = """
+const [png, left, top, x0, y0, x1, y1, what, done] = arguments;
 const img = new Image();
 img.onload = () => {
   const c = document.createElement('canvas');
@@ -1016,9 +1012,16 @@ img.onload = () => {
   const g = c.getContext('2d');
   g.drawImage(img, 0, 0);
   const seen = g.getImageData(left + x0, top + y0, x1 - x0, y1 - y0).data;
-  const bench = document.getElementById('bench').getContext('2d')
-    .getImageData(x0, y0, x1 - x0, y1 - y0).data;
-  done(seen.filter((v, i) => v !== bench[i]).length);
+  if (what === 'ring') {
+    let n = 0;
+    for (let i = 0; i < seen.length; i += 4)
+      if (seen[i] === 0xc8 && seen[i + 1] === 0x00 && seen[i + 2] === 0x6e) n++;
+    done(n);
+  } else {
+    const bench = document.getElementById('bench').getContext('2d')
+      .getImageData(x0, y0, x1 - x0, y1 - y0).data;
+    done(seen.filter((v, i) => v !== bench[i]).length);
+  }
 };
 img.onerror = () => done(-1);
 img.src = 'data:image/png;base64,' + png;
@@ -1026,21 +1029,19 @@ img.src = 'data:image/png;base64,' + png;
 
 
 class FocusRing(KeyboardCase):
-    def screenshot(self):
-        return self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+    def on_screen(self, what, x0, y0, x1, y1):
+        left, top = self.canvas_origin()
+        png = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+        return self.driver.execute_async_script(SCREEN_JS, png, left, top, x0, y0, x1, y1, what)
 
     def ring_pixels(self, x0, y0, x1, y1):
         """Ring-coloured screen pixels in a rectangle of bench coordinates."""
-        left, top = self.canvas_origin()
-        return self.driver.execute_async_script(RING_JS, self.screenshot(), left + x0, top + y0,
-                                                left + x1, top + y1)
+        return self.on_screen("ring", x0, y0, x1, y1)
 
     def not_bench_pixels(self, x0, y0, x1, y1):
-        """Screen pixels in a rectangle of bench coordinates that are not the
+        """Screen bytes in a rectangle of bench coordinates that are not the
         canvas' own."""
-        left, top = self.canvas_origin()
-        return self.driver.execute_async_script(NOT_BENCH_JS, self.screenshot(), left, top,
-                                                x0, y0, x1, y1)
+        return self.on_screen("not bench", x0, y0, x1, y1)
 
     def test_visible_around_the_handle_and_not_in_the_canvas(self):
         before = self.canvas_url()

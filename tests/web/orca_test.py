@@ -132,6 +132,16 @@ class Chromium(ListenedCase):
         self.value_text(0, "x 298")
         self.orca.wait_to_say("ara la imatge és virtual", mark)
 
+    def test_the_whole_scene_on_a_key(self):
+        # L on the focused handle (still the object, at x 298 after the test
+        # above): the whole description, heard in full; after a step, the new
+        # one. (Orca does not say the very same live text twice in a row.)
+        for place, key in (("a 2 píxels", None), ("a 3 píxels", "Left")):
+            if key:
+                self.key(key, "x 297")
+            said = " ".join(self.key("l", "feixos de llum activats."))
+            self.assertIn("Objecte %s a l'esquerra de la lent" % place, said)
+            self.assertIn("Distància focal de 100 píxels", said)
 
 if __name__ == "__main__":
     in_private_session()

@@ -412,12 +412,29 @@ class MenuBar(SceneCase):
         self.assertEqual(self.checked(), ["true", "true"])
         self.assertEqual(self.errors(), [])
 
-    # Each choice by keyboard, and Escape, in each menu: by an item's letter,
-    # by the arrows and Enter, after going over to the other menu.
-    CHOICES = [("o", ["t"]), ("o", [Keys.ARROW_DOWN, Keys.ENTER]), ("o", [Keys.ESCAPE]),
-               ("o", [Keys.ARROW_RIGHT, Keys.ESCAPE]), ("e", ["c"]),
-               ("e", [Keys.ARROW_DOWN, Keys.ENTER]), ("e", [Keys.ARROW_UP, Keys.ENTER]),
-               ("e", [Keys.ESCAPE]), ("e", [Keys.ARROW_LEFT, "f"])]
+    # Besides each item's letter: the arrows and Enter, Escape, and a choice or
+    # Escape after going over to the other menu.
+    MORE_CHOICES = [("o", [Keys.ARROW_DOWN, Keys.ENTER]), ("e", [Keys.ARROW_UP, Keys.ENTER]),
+                    ("o", [Keys.ESCAPE]), ("e", [Keys.ESCAPE]),
+                    ("o", [Keys.ARROW_RIGHT, Keys.ESCAPE]), ("e", [Keys.ARROW_LEFT, "f"])]
+
+    def choices(self):
+        """Every choice by keyboard in each menu, by the menu's letter and
+        the keys from there: each item's letter as the page has it (but
+        "Sortir", which ends the page: nothing to go back to), then
+        MORE_CHOICES."""
+        letters = self.driver.execute_script(
+            "return ['mnuOpcions', 'mnuEscena'].map(b => {"
+            "  const menu = document.getElementById(document.getElementById(b)"
+            "    .getAttribute('aria-controls'));"
+            "  return [...menu.querySelectorAll('[aria-keyshortcuts]')]"
+            "    .filter(e => e.id !== 'mnuSortir')"
+            "    .map(e => e.getAttribute('aria-keyshortcuts').toLowerCase());"
+            "})")
+        self.assertEqual(letters[0], ["t", "f"])
+        self.assertEqual(letters[1][:3], ["c", "d", "v"])
+        return [(menu, [item]) for menu, items in zip("oe", letters) for item in items] + \
+            self.MORE_CHOICES
 
     def test_the_focus_goes_back_where_it_was(self):
         downloads = tempfile.mkdtemp(dir=self.tmp)
@@ -426,10 +443,9 @@ class MenuBar(SceneCase):
         lens = "document.querySelectorAll('.handle')[2]"
         # From a handle the menu opens by Alt and its letter; from a menu's
         # button, by Enter; from the page itself, by Alt, and the focus then
-        # goes to the button of the menu that closes. ("Sortir" ends the page:
-        # nothing to go back to.)
+        # goes to the button of the menu that closes.
         for start in ("handle", "button", "page"):
-            for letter, keys in self.CHOICES:
+            for letter, keys in self.choices():
                 with self.subTest(start=start, menu=letter, keys=keys):
                     button = "mnuOpcions" if letter == "o" else "mnuEscena"
                     if start == "handle":

@@ -9,7 +9,7 @@
 // as a pointer (it refuses what a drag would refuse). When a drag, a key step
 // or a toggle ends, the program hands over the whole scene in words, the
 // canvas' description, and one short sentence of what changed, for a polite
-// live region.
+// live region; the key L on a handle puts the whole description there.
 const handleBox = document.getElementById("handles");
 const handles = [...handleBox.querySelectorAll(".handle")];
 const sceneText = document.getElementById("scene");
@@ -23,9 +23,28 @@ let stepping = false;  // a key has stepped a handle; the scene is told once it 
 view.describe = (bytes) => {
   sceneText.textContent = decoder.decode(bytes);
 };
+let sayAgainTimer = 0;  // the whole description asked for again, once the region is heard empty
 view.announce = (bytes) => {
+  clearTimeout(sayAgainTimer);
   changeText.textContent = decoder.decode(bytes);
 };
+// The key on a handle that reads the whole scene, as the page names it
+// (aria-keyshortcuts): L, "llegeix", no menu item's letter, and a key that a
+// screen reader hands to the page on a slider.
+const DESCRIBE_KEY = handles[0].getAttribute("aria-keyshortcuts").toLowerCase();
+// The whole description in the live region, on demand. The same words again
+// are heard again only if the region was emptied in between.
+function describeAll() {
+  steppingEnded();
+  const text = sceneText.textContent;
+  clearTimeout(sayAgainTimer);
+  if (changeText.textContent !== text) {
+    changeText.textContent = text;
+    return;
+  }
+  changeText.textContent = "";
+  sayAgainTimer = setTimeout(() => { changeText.textContent = text; }, 150);
+}
 function setAttribute(element, name, value) {
   if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
@@ -65,8 +84,14 @@ function onHandleKey(e) {
     menuButton.focus();
     return;
   }
+  if (e.altKey || e.ctrlKey || e.metaKey) return;
+  if (e.key.toLowerCase() === DESCRIBE_KEY) {
+    e.preventDefault();
+    describeAll();
+    return;
+  }
   const key = SLIDER_KEYS.get(e.key);
-  if (key === undefined || e.altKey || e.ctrlKey || e.metaKey) return;
+  if (key === undefined) return;
   // The program moves the handle, or refuses to; the slider never moves by itself.
   e.preventDefault();
   bench._optica_key(i, key, e.shiftKey ? 1 : 0);
