@@ -92,6 +92,8 @@ def start_browser(user_dir, width=WINDOW_WIDTH, height=WINDOW_HEIGHT):
     """Headless Chromium whose pages get a viewport of WIDTH x HEIGHT."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
+    # The console, for the uncaught errors of pages in frames of other origins.
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
                  "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync",
@@ -128,12 +130,14 @@ return arguments[0].map(([x, y, device]) => {
 });
 """
 
-# Counts, in the client rectangle [x0, x1) x [y0, y1), the pixels of the colour.
+# Counts, in the client rectangle [x0, x1) x [y0, y1), the pixels of the
+# colour: every device pixel that the rectangle touches.
 COUNT_JS = """
 const [x0, y0, x1, y1, rgb] = arguments;
 const c = document.getElementById('bench');
 const r = window.optica.ratio();
-const d = c.getContext('2d').getImageData(x0 * r, y0 * r, (x1 - x0) * r, (y1 - y0) * r).data;
+const X = Math.floor(x0 * r), Y = Math.floor(y0 * r);
+const d = c.getContext('2d').getImageData(X, Y, Math.ceil(x1 * r) - X, Math.ceil(y1 * r) - Y).data;
 let n = 0;
 for (let i = 0; i < d.length; i += 4)
   if (d[i] === rgb[0] && d[i + 1] === rgb[1] && d[i + 2] === rgb[2]) n++;

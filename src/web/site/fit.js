@@ -30,10 +30,13 @@ function fit() {
   const left = onDevicePixel((W - s * w) / 2 + s * x, dpr) - s * x;
   const top = onDevicePixel((H - s * h) / 2 + s * y, dpr) - s * y;
   app.style.transform = "translate(" + left + "px, " + top + "px) scale(" + s + ")";
-  benchScale = s;
+  // The bench's ratio in 65536ths, as Qt's paint devices hold theirs: the
+  // desktop scaled by as much draws at the very same ratio.
+  const ratio = Math.max(1, Math.floor(s * dpr * 65536)) / 65536;
+  benchScale = ratio / dpr;
   fittedPixelRatio = dpr;
-  if (s * dpr === screenSurface.ratio) return;
-  screenSurface.fit(s * dpr);
+  if (ratio === screenSurface.ratio) return;
+  screenSurface.fit(ratio);
   // In the app's unscaled pixels: one canvas pixel a device pixel on screen.
   canvas.style.width = canvas.width / (s * dpr) + "px";
   canvas.style.height = canvas.height / (s * dpr) + "px";
