@@ -20,13 +20,14 @@ LINT_PACKAGES=("clang-format-$LINT_LLVM" "clang-tidy-$LINT_LLVM")
 # the functions in their reports (lsan.supp needs the names), the formatter and linter,
 # the package's build and its checkers, Xlib for the benchmarks' window timer,
 # a headless Wayland compositor with Qt's Wayland plugin for the native
-# Wayland window, and the accessibility bus with its Python client and a
-# session bus for reading the window as a screen reader does.
+# Wayland window, the accessibility bus with its Python client and a session
+# bus for reading the window as a screen reader does, and the screen reader
+# Orca, which listens to the window in a test of its own.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool xclip imagemagick x11-utils fonts-dejavu-core
                clang libclang-rt-dev llvm "${LINT_PACKAGES[@]}"
                "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream libx11-dev
-               weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon)
+               weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon orca)
 # Cross-building for arm64 on top of RUN_PACKAGES: the cross compiler, the
 # arm64 Qt (the host's supplies moc and the other tools), and dpkg-dev, which
 # names the host's library folder and reads the arm64 libraries' dependencies.
@@ -49,12 +50,15 @@ WINDOWS_TEST_PACKAGES=(wine wine64 googletest xvfb xauth xdotool x11-utils image
 
 # The WebAssembly build (scripts/web): Debian's emscripten (with node and the
 # acorn module its optimiser needs), and GoogleTest's sources for the tests
-# built with it. Its tests (scripts/test-web) add headless Chromium and its
-# driver, Firefox ESR (driven by npm's puppeteer-core, see npm_tools), the
-# accessibility checker axe-core (npm too), and a native compiler for the
-# reference run of the same events.
+# built with it. Its tests (scripts/test-web) add Chromium and its driver,
+# Firefox ESR (driven by npm's puppeteer-core, see npm_tools), the
+# accessibility checker axe-core (npm too), a native compiler for the
+# reference run of the same events, and for the screen reader's test the
+# screen reader Orca with the accessibility bus, a session bus, a virtual X
+# server for a real Chromium window and xdotool for its keys.
 WEB_PACKAGES=(emscripten nodejs node-acorn googletest cmake ninja-build)
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr fonts-dejavu-core g++)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr fonts-dejavu-core g++
+                   orca at-spi2-core dbus-daemon xvfb xdotool)
 
 # web_node: how to run Node for emscripten's output. Node 18 and later carry a
 # fetch that emscripten 3.1.6's loader mistakes for a browser's; the flag turns

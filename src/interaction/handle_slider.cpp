@@ -1,6 +1,8 @@
 #include "interaction/handle_slider.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "bench/client_area.h"
 
@@ -34,9 +36,12 @@ SliderRange RangeOf(const BenchState& s, Handle h)
 namespace {
 
 // A change of the value as a step: up raises the value, and y grows downward.
+// Kept within a float's range, where a drag refuses it or takes it all the same.
 float StepOf(Handle h, double change)
 {
-    return static_cast<float>(OrientationOf(h) == Orientation::Vertical ? -change : change);
+    constexpr double most = std::numeric_limits<float>::max();
+    const double step = OrientationOf(h) == Orientation::Vertical ? -change : change;
+    return static_cast<float>(std::clamp(step, -most, most));
 }
 
 }  // namespace

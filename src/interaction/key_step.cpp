@@ -23,6 +23,15 @@ void PlaceOf(const BenchState& s, Handle h, double& x, double& y)
 
 }  // namespace
 
+std::size_t OrderOf(Handle h)
+{
+    std::size_t i = 0;
+    while (i + 1 < HandleOrder.size() && HandleOrder[i] != h) {
+        ++i;
+    }
+    return i;
+}
+
 HitZone ZoneOf(Handle h)
 {
     switch (h) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "bench/bench_state.h"
 #include "drawing/window_services.h"
@@ -12,6 +13,8 @@ namespace optica {
 enum class Handle { Object, Tip, Lens, Focus, Axis };
 inline constexpr std::array<Handle, 5> HandleOrder{Handle::Object, Handle::Tip, Handle::Lens,
                                                    Handle::Focus, Handle::Axis};
+// The handle's place in HandleOrder.
+std::size_t OrderOf(Handle h);
 
 // The zone a press on the handle would find.
 HitZone ZoneOf(Handle h);

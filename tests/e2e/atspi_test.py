@@ -1,8 +1,8 @@
 """What a screen reader reads of the real window: optica on a private Xvfb,
 read through AT-SPI (the accessibility bus of Orca on Linux), before and after
 a real drag with xdotool and a menu toggle by its access keys. The bench must
-carry the scene in words as its description and announce each change with an
-event.
+carry the whole scene in words as its description, with no change event, and
+announce what changed in one short sentence.
 
     dbus-run-session -- /usr/bin/python3 tests/e2e/atspi_test.py build/test/src/app/optica
 
@@ -19,7 +19,14 @@ import unittest
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from screen_reader import VirtualDisplay  # noqa: E402
+
 OPTICA = sys.argv.pop(1) if len(sys.argv) > 1 else ""
+
+# What changed when the object is dragged from x 100 to x 60.
+DRAG_SENTENCE = ("Objecte a més de dues distàncies focals: ara la imatge és real, invertida i "
+                 "més petita.")
 
 
 def xdotool(env, *args):
@@ -30,15 +37,8 @@ def xdotool(env, *args):
 class Window(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        read, write = os.pipe()
-        # -noreset: the server must not reset when its last client leaves,
-        # which a short-lived xdotool can be while optica still connects.
-        cls.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0",
-                                     "1024x768x24", "-nolisten", "tcp"], pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as f:
-            display = ":" + f.readline().strip()
-        cls.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+        cls.display = VirtualDisplay()
+        cls.env = dict(os.environ, DISPLAY=cls.display.name, QT_QPA_PLATFORM="xcb",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         cls.env.pop("WAYLAND_DISPLAY", None)
         # Listening before optica starts: it learns of the listener as it
@@ -47,6 +47,11 @@ class Window(unittest.TestCase):
         pyatspi.Registry.registerEventListener(
             lambda e: cls.events.append(e.source.name),
             "object:property-change:accessible-description")
+        # What changed, in one short sentence: an announcement (Qt 6.8 and
+        # later), or the name of a notification the bench shows (before).
+        cls.announced = []
+        pyatspi.Registry.registerEventListener(
+            lambda e: cls.announced.append(str(e.any_data)), "object:announcement")
         cls.optica = subprocess.Popen([OPTICA], env=cls.env)
         cls.window = xdotool(cls.env, "search", "--sync", "--onlyvisible", "--name",
                              "Lent convergent").split()[0]
@@ -55,8 +60,7 @@ class Window(unittest.TestCase):
     def tearDownClass(cls):
         cls.optica.terminate()
         cls.optica.wait(10)
-        cls.xvfb.terminate()
-        cls.xvfb.wait(10)
+        cls.display.stop()
 
     def pump(self, seconds):
         """Lets AT-SPI's events arrive for a while."""
@@ -88,14 +92,18 @@ class Window(unittest.TestCase):
         """The bench as the accessibility bus shows it, found by its name."""
         return self.find("accessible named 'Banc òptic'", lambda a: a.name == "Banc òptic")
 
-    def wait_for_events(self):
-        """The events that arrive within 10 seconds of the first one, and a
-        second longer, so that a second one would be seen."""
+    def wait_for_sentence(self, sentence):
+        """Waits up to 10 seconds for the sentence to be announced or shown as
+        a notification of the bench's; whether it was."""
+        def notified():
+            return self.find("notification", lambda a: a.getRole() == pyatspi.ROLE_NOTIFICATION
+                             and a.name == sentence, seconds=0.2, must=False)
         end = time.monotonic() + 10
-        while time.monotonic() < end and not self.events:
+        while time.monotonic() < end:
+            if sentence in self.announced or notified() is not None:
+                return True
             self.pump(0.1)
-        self.pump(1)
-        return self.events
+        return False
 
     def wait_for_description(self, bench, part):
         end = time.monotonic() + 10
@@ -127,7 +135,10 @@ class Window(unittest.TestCase):
         self.assertIn("Objecte a 240 píxels a l'esquerra de la lent, a més de dues distàncies "
                       "focals", after)
         self.assertIn("Imatge real, invertida i més petita (augment menys 0,71)", after)
-        self.assertEqual(self.wait_for_events(), ["Banc òptic"], "one event, when the drag ended")
+        self.assertTrue(self.wait_for_sentence(DRAG_SENTENCE), self.announced)
+        # The whole description is there to be read, not pushed again: with
+        # the focus on the bench a screen reader would say all of it.
+        self.assertEqual(self.events, [], "no description-change event")
 
         # The grid by the menu's access keys: its words change too.
         self.events.clear()
@@ -144,7 +155,8 @@ class Window(unittest.TestCase):
         xdotool(self.env, "key", "t")
         toggled = self.wait_for_description(bench, "Trama activada")
         self.assertTrue(toggled.endswith("Trama activada; feixos de llum activats."), toggled)
-        self.assertEqual(self.wait_for_events(), ["Banc òptic"], "one event, for the toggle")
+        self.assertTrue(self.wait_for_sentence("Trama activada."), self.announced)
+        self.assertEqual(self.events, [], "no description-change event")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "drawing/bench_layers.h"
 #include "drawing/draw_bench.h"
 #include "drawn_words.h"
+#include "interaction/handle_slider.h"
 #include "interaction/key_step.h"
 #include "interaction/pointer_handling.h"
 
@@ -241,7 +243,8 @@ std::string Describe(const Event& e)
         out << ' ' << e.x << ',' << e.y;
     }
     if (e.kind == EventKind::Key) {
-        out << ' ' << e.handle << ' ' << e.step;
+        out << ' ' << e.handle << " key " << static_cast<int>(e.key) << (e.shift ? " shift" : "")
+            << ' ' << e.step;
     }
     if (e.kind == EventKind::Link) {
         out << " \"";
@@ -347,7 +350,18 @@ Event EventHarness::NextEvent(ChoiceSource& src) const
     } else {
         e.kind = EventKind::Key;
         e.handle = static_cast<int>(src.Below(static_cast<std::uint32_t>(HandleOrder.size())));
-        e.step = static_cast<float>((src.OneIn(2) ? -1 : 1) * (src.OneIn(3) ? 10 : 1));
+        const Handle h = HandleOrder[static_cast<std::size_t>(e.handle)];
+        e.key = static_cast<SliderKey>(src.Below(8));
+        e.shift = src.OneIn(3);
+        std::optional<float> step = StepForKey(state_, h, e.key, e.shift);
+        if (!step) {
+            // Not a key of this handle: an arrow along it instead.
+            const bool vertical = OrientationOf(h) == Orientation::Vertical;
+            e.key = vertical ? (src.OneIn(2) ? SliderKey::Up : SliderKey::Down)
+                             : (src.OneIn(2) ? SliderKey::Left : SliderKey::Right);
+            step = StepForKey(state_, h, e.key, e.shift);
+        }
+        e.step = step.value_or(0.0F);
     }
     e.x = static_cast<float>(PickX(src, state_));
     e.y = static_cast<float>(PickY(src, state_));
@@ -440,8 +454,18 @@ void EventHarness::Apply(const Event& e)
     case EventKind::Paint: Redraw(); break;
     case EventKind::Key: {
         const MousePointer shape = surface_.GetMousePointer();
-        const bool moved =
-            KeyStep(state_, surface_, HandleOrder[static_cast<std::size_t>(e.handle)], e.step);
+        const Handle h = HandleOrder[static_cast<std::size_t>(e.handle)];
+        const SliderRange range = RangeOf(state_, h);
+        const bool moved = KeyStep(state_, surface_, h, e.step);
+        // Home and End go to the drag rules' last whole pixel, which a drag
+        // accepts (the bench's values are whole pixels here).
+        if ((e.key == SliderKey::Home || e.key == SliderKey::End) && !wasDragging) {
+            const std::optional<double> limit = e.key == SliderKey::Home ? range.min : range.max;
+            if (!moved || !limit || SliderValue(state_, h) != *limit) {
+                throw Violation("Home or End did not take the handle to its drag limit");
+            }
+            ++coverage_.keysToALimit;
+        }
         if (surface_.Redraws() != 0) {
             throw Violation(
                 "a key step drew by itself instead of leaving the redraw to its caller");

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bench/bench_state.h"
+#include "interaction/handle_slider.h"
 #include "interaction/scene_teller.h"
 #include "recording_surface.h"
 
@@ -62,8 +63,10 @@ struct Event {
     EventKind kind = EventKind::Move;
     float x = 0;
     float y = 0;
-    int handle = 0;  // Key: the index in HandleOrder
-    float step = 0;  // Key: pixels along the handle's direction
+    int handle = 0;                    // Key: the index in HandleOrder
+    SliderKey key = SliderKey::Right;  // Key: which, and with Shift or not
+    bool shift = false;
+    float step = 0;  // Key: its step, pixels along the handle's direction
     // Link: a link to read, typed, cut or garbled; empty for the link of the
     // scene as it stands.
     std::string link;
@@ -92,6 +95,7 @@ struct Coverage {
     std::uint64_t linksRead = 0;
     std::uint64_t linksRefused = 0;
     std::uint64_t changesTold = 0;
+    std::uint64_t keysToALimit = 0;  // Home or End where a drag rule sets a limit
 };
 
 // Drives the real mouse handlers and DrawBench on a recording surface, the way

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "mouse_events.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
 #include "shown_bench.h"
@@ -23,9 +24,7 @@ protected:
              Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         const int before = paints.count;
-        QWidget& view = form.benchView();
-        QMouseEvent e(type, pos, view.mapToGlobal(pos), button, buttons, mods);
-        QApplication::sendEvent(&view, &e);
+        test::SendMouse(form.benchView(), type, pos, button, buttons, mods);
         QCoreApplication::processEvents();
         return paints.count - before;
     }

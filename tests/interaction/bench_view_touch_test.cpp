@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "mouse_events.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
 #include "shell/pointer_kind_of.h"
@@ -35,10 +36,8 @@ protected:
     void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButtons held,
                    const QPointingDevice* device = QPointingDevice::primaryPointingDevice())
     {
-        QWidget& view = form.benchView();
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, at, at, view.mapToGlobal(at), button, held, Qt::NoModifier, device);
-        QApplication::sendEvent(&view, &e);
+        test::SendMouse(form.benchView(), type, at, button, held, Qt::NoModifier, device);
         QCoreApplication::processEvents();
     }
 };

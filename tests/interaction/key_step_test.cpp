@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drag_cases.h"
 #include "interaction/handle_label.h"
 #include "interaction/key_step.h"
 #include "pointer_driver.h"
@@ -28,68 +29,64 @@ void ExpectSameBench(const BenchState& got, const BenchState& want)
     EXPECT_EQ(got.HintY, want.HintY);
 }
 
-struct KeyCase {
-    const char* what;
-    Handle handle;
-    double BenchState::* set;  // a field to place first (null: the start-up bench)
-    double value;
-    float step;
-    double BenchState::* field;  // what the step changes
-    double want;                 // that field afterwards
-    bool accepted;
-};
-
-const KeyCase kKeys[] = {
-    {"object right", Handle::Object, nullptr, 0, 1, &BenchState::ObjectX, 101, true},
-    {"object ten left", Handle::Object, nullptr, 0, -10, &BenchState::ObjectX, 90, true},
-    {"object to 2 px left of the lens", Handle::Object, &BenchState::ObjectX, 297, 1,
-     &BenchState::ObjectX, 298, true},
-    {"object onto the lens' limit: refused", Handle::Object, &BenchState::ObjectX, 298, 1,
-     &BenchState::ObjectX, 298, false},
-    {"tip up is taller", Handle::Tip, nullptr, 0, -1, &BenchState::ObjectHeight, 51, true},
-    {"tip ten down", Handle::Tip, nullptr, 0, 10, &BenchState::ObjectHeight, 40, true},
-    {"tip from the axis to below it", Handle::Tip, &BenchState::ObjectHeight, 0, 1,
-     &BenchState::ObjectHeight, -1, true},
-    {"lens right", Handle::Lens, nullptr, 0, 1, &BenchState::LensX, 301, true},
-    // At x 102 the lens lies in the object's strip, where no press reaches it.
-    {"lens inside the object's strip, away", Handle::Lens, &BenchState::LensX, 102, 1,
-     &BenchState::LensX, 103, true},
-    {"lens onto the object: refused", Handle::Lens, &BenchState::LensX, 102, -1, &BenchState::LensX,
-     102, false},
-    {"lens ten onto the object: refused, not clamped", Handle::Lens, &BenchState::LensX, 105, -10,
-     &BenchState::LensX, 105, false},
-    {"focal point ten right", Handle::Focus, nullptr, 0, 10, &BenchState::FocalLength, 110, true},
-    {"focal point to 1 px", Handle::Focus, &BenchState::FocalLength, 2, -1,
-     &BenchState::FocalLength, 1, true},
-    {"focal point onto the lens: refused", Handle::Focus, &BenchState::FocalLength, 1, -1,
-     &BenchState::FocalLength, 1, false},
-    {"axis down", Handle::Axis, nullptr, 0, 1, &BenchState::AxisY, 176, true},
-    {"axis far up", Handle::Axis, &BenchState::AxisY, -40000, -10, &BenchState::AxisY, -40010,
-     true},
-};
-
-TEST(KeyStep, MovesTheHandleWithinTheDragRules)
+// Where the handle stands along the way it moves: the point a pointer holds.
+double PlaceOf(const BenchState& s, Handle h)
 {
-    for (const KeyCase& c : kKeys) {
+    switch (h) {
+    case Handle::Object: return s.ObjectX;
+    case Handle::Tip: return s.AxisY - s.ObjectHeight;
+    case Handle::Lens: return s.LensX;
+    case Handle::Focus: return s.LensX + s.FocalLength;
+    case Handle::Axis: return s.AxisY;
+    }
+    return 0;
+}
+
+// The drag rules' table, through the keys: each step a key step from where
+// the handle stands to the pointer's place along its way. A refused one
+// changes nothing at all, and is not clamped to the limit.
+TEST(KeyStep, FollowsTheDragRules)
+{
+    for (const DragCase& c : kDrags) {
         SCOPED_TRACE(c.what);
         PointerDriver d;
-        if (c.set != nullptr) {
-            d.s.*c.set = c.value;
-            d.Paint();
-        }
-        const BenchState before = d.s;
-        d.Take();
+        const bool vertical = OrientationOf(c.handle) == Orientation::Vertical;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE("to (" + std::to_string(step.x) + ", " + std::to_string(step.y) + ")");
+            const auto by =
+                static_cast<float>((vertical ? step.y : step.x) - PlaceOf(d.s, c.handle));
+            const BenchState before = d.s;
+            d.Take();
 
-        const bool redraw = KeyStep(d.s, d.w, c.handle, c.step);
+            EXPECT_EQ(KeyStep(d.s, d.w, c.handle, by), step.accepted);
 
-        EXPECT_EQ(redraw, c.accepted);
-        EXPECT_EQ(d.s.*c.field, c.want);
-        EXPECT_EQ(FlagsOf(d.s), (Flags{0, 0, 0, 0, 0}));
-        if (!c.accepted) {
-            ExpectSameBench(d.s, before);
-            EXPECT_EQ(d.Take(), (Log{"cursor 0"}));  // the release's, already the shape
+            EXPECT_EQ(d.s.*c.field, step.want);
+            EXPECT_EQ(FlagsOf(d.s), (Flags{0, 0, 0, 0, 0}));
+            if (!step.accepted) {
+                ExpectSameBench(d.s, before);
+                EXPECT_EQ(d.Take(), (Log{"cursor 0"}));  // the release's, already the shape
+            } else {
+                d.Paint();
+            }
         }
     }
+}
+
+// Unlike a press, a key reaches a handle that another one covers: at x 102
+// the lens lies in the object's strip, where every press finds the object.
+TEST(KeyStep, ReachesAHandleThatAPressCannot)
+{
+    PointerDriver d;
+    d.s.LensX = 102;
+    d.Paint();
+    d.Down(102, 250);
+    EXPECT_EQ(FlagsOf(d.s), (Flags{0, 1, 0, 0, 0}));
+    d.Up();
+
+    EXPECT_TRUE(KeyStep(d.s, d.w, Handle::Lens, 1));
+    EXPECT_EQ(d.s.LensX, 103);
+    EXPECT_FALSE(KeyStep(d.s, d.w, Handle::Lens, -2));  // onto the object
+    EXPECT_EQ(d.s.LensX, 103);
 }
 
 // A step is a drag: where a press reaches the handle, a key step and a drag

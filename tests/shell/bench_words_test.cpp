@@ -2,10 +2,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
 
+#include <string>
+
+#include "interaction/handle_label.h"
 #include "interaction/scene_teller.h"
+#include "mouse_events.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
 #include "shown_bench.h"
@@ -26,9 +29,7 @@ protected:
     }
     void Mouse(QEvent::Type type, QPointF pos, Qt::MouseButtons buttons)
     {
-        QMouseEvent e(type, pos, form.benchView().mapToGlobal(pos), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-        QApplication::sendEvent(&form.benchView(), &e);
+        test::SendMouse(form.benchView(), type, pos, Qt::LeftButton, buttons);
     }
     // The short sentences announced since the spy was made.
     static QStringList Announced(const QSignalSpy& spy)
@@ -83,6 +84,74 @@ TEST_F(BenchWords, TheWordsChangeWithTheMenusOptions)
     EXPECT_TRUE(Said().endsWith(QString::fromUtf8("feixos de llum desactivats.")));
     EXPECT_EQ(Announced(announced),
               (QStringList{"Trama activada.", "Feixos de llum desactivats."}));
+}
+
+// The handles as a screen reader finds them under the bench, in Tab's order.
+QAccessibleInterface* HandleChild(Form1& form, Handle h)
+{
+    QAccessibleInterface* bench = QAccessible::queryAccessibleInterface(&form.benchView());
+    return bench == nullptr ? nullptr : bench->child(static_cast<int>(OrderOf(h)));
+}
+
+TEST_F(BenchWords, TheBenchIsAPictureAndItsHandlesAreSliders)
+{
+    QAccessibleInterface* bench = QAccessible::queryAccessibleInterface(&form.benchView());
+    ASSERT_NE(bench, nullptr);
+    EXPECT_EQ(bench->role(), QAccessible::Graphic);
+    ASSERT_GE(bench->childCount(), 5);
+    const struct {
+        Handle handle;
+        const char* value;
+        double number, min, max;
+    } cases[] = {
+        {Handle::Object, "x 100", 100, -1e9, 298},
+        {Handle::Tip, "alçada 50", 50, -1e9, 1e9},
+        {Handle::Lens, "x 300", 300, 102, 1e9},
+        {Handle::Focus, "x 400, distància focal 100", 400, 301, 1e9},
+        {Handle::Axis, "alçada 141 sobre la vora inferior", 141, -1e9, 1e9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(HandleName(c.handle)));
+        QAccessibleInterface* h = HandleChild(form, c.handle);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->parent(), bench);
+        EXPECT_EQ(bench->indexOfChild(h), static_cast<int>(OrderOf(c.handle)));
+        EXPECT_EQ(h->role(), QAccessible::Slider);
+        EXPECT_EQ(h->text(QAccessible::Name), QString::fromUtf8(HandleName(c.handle)));
+        EXPECT_EQ(h->text(QAccessible::Value), QString::fromUtf8(c.value));
+        EXPECT_TRUE(h->state().focusable);
+        QAccessibleValueInterface* value = h->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->currentValue().toDouble(), c.number);
+        EXPECT_EQ(value->minimumValue().toDouble(), c.min);
+        EXPECT_EQ(value->maximumValue().toDouble(), c.max);
+        ASSERT_NE(h->actionInterface(), nullptr);
+        EXPECT_TRUE(h->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::increaseAction()));
+        // Its place on the screen is the box a focus mark goes around.
+        EXPECT_TRUE(bench->rect().contains(h->rect())) << c.value;
+    }
+}
+
+TEST_F(BenchWords, AScreenReaderMovesTheHandlesThroughTheDragRules)
+{
+    QAccessibleInterface* object = HandleChild(form, Handle::Object);
+    ASSERT_NE(object, nullptr);
+    object->valueInterface()->setCurrentValue(250.0);
+    EXPECT_EQ(form.bench().ObjectX, 250);
+    object->valueInterface()->setCurrentValue(299.0);  // onto the lens' limit: refused
+    EXPECT_EQ(form.bench().ObjectX, 250);
+    EXPECT_EQ(Said(), Expected());  // and the words follow at once
+
+    QAccessibleInterface* axis = HandleChild(form, Handle::Axis);
+    axis->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(form.bench().AxisY, 174);  // up: its value rises
+    QAccessibleInterface* lens = HandleChild(form, Handle::Lens);
+    lens->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(form.bench().LensX, 299);
+    lens->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(form.benchView().FocusedHandle(), Handle::Lens);
+    EXPECT_TRUE(lens->state().focused);
 }
 
 }  // namespace

@@ -88,18 +88,20 @@ PAGE_WIDTH, PAGE_HEIGHT = 565, 343
 WINDOW_WIDTH, WINDOW_HEIGHT = PAGE_WIDTH, 600
 
 
-def start_browser(user_dir, width=WINDOW_WIDTH, height=WINDOW_HEIGHT):
-    """Headless Chromium whose pages get a viewport of WIDTH x HEIGHT."""
+def start_browser(user_dir, width=WINDOW_WIDTH, height=WINDOW_HEIGHT,
+                  flags=("--headless=new",)):
+    """Chromium under chromedriver, headless unless `flags` say otherwise, whose
+    pages get a viewport of WIDTH x HEIGHT."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     # The console, for the uncaught errors of pages in frames of other origins.
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+    for flag in ("--no-sandbox", "--disable-gpu", "--disable-quic",
                  "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync",
                  "--disable-dev-shm-usage", "--force-device-scale-factor=1",
                  "--hide-scrollbars", "--window-size=%d,%d" % (width, height),
-                 "--user-data-dir=" + user_dir):
+                 "--user-data-dir=" + user_dir) + tuple(flags):
         options.add_argument(flag)
     service = Service(executable_path="/usr/bin/chromedriver", log_output=subprocess.DEVNULL) \
         if "log_output" in Service.__init__.__code__.co_varnames \

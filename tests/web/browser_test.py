@@ -665,7 +665,8 @@ class Keyboard(KeyboardCase):
         wanted = [("menuitem", "Opcions", None, None)] + [
             ("slider", name, number, text) for name, number, text in zip(
                 HANDLES, [100, 50, 300, 400, 175],
-                ["x 100", "alçada 50", "x 300", "x 400, distància focal 100", "y 175"])]
+                ["x 100", "alçada 50", "x 300", "x 400, distància focal 100",
+                 "alçada 141 sobre la vora inferior"])]
         for role, name, number, text in wanted:
             self.press(Keys.TAB)
             focused = [n for n in self.ax_nodes() if n["focused"] and n["role"] != "RootWebArea"]
@@ -694,7 +695,8 @@ class Keyboard(KeyboardCase):
          [((320, 60), BROWN), ((300, 60), BACKGROUND)]),
         (3, [Keys.ARROW_LEFT], "x 399, distància focal 99", [(400, 175), (399, 175)],
          [((399, 171), BLACK), ((400, 171), BACKGROUND)]),
-        (4, [Keys.ARROW_DOWN] * 5, "y 180", [(250, 175), (250, 180)],
+        (4, [Keys.ARROW_DOWN] * 5, "alçada 136 sobre la vora inferior",
+         [(250, 175), (250, 180)],
          [((20, 180), BLACK), ((20, 175), BACKGROUND)]),
     ]
 

@@ -2,12 +2,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 
+#include "mouse_events.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
 
@@ -26,30 +26,20 @@ void PlaceObject(Form1& window, double objectX)
 // decides whether the hint shows and where.
 void HoverAt(Form1& window, QPoint where)
 {
-    BenchView& view = window.benchView();
-    QMouseEvent move(QEvent::MouseMove, where, view.mapToGlobal(where), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(&view, &move);
+    test::SendMouse(window.benchView(), QEvent::MouseMove, where, Qt::NoButton, Qt::NoButton);
     if (window.bench().HintVisible == 0) {
         throw std::runtime_error("the pointer at " + std::to_string(where.x()) + ',' +
                                  std::to_string(where.y()) + " shows no hint");
     }
 }
 
-void SendMouse(BenchView& view, QEvent::Type type, QPoint where, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, where, view.mapToGlobal(where), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(&view, &event);
-}
-
 // A press, one move and a release through the widget's own handlers.
 void Drag(Form1& window, QPoint from, QPoint to)
 {
     BenchView& view = window.benchView();
-    SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    SendMouse(view, QEvent::MouseMove, to, Qt::LeftButton);
-    SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    test::SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    test::SendMouse(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    test::SendMouse(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 // Each handle dragged once, in an order that leaves every one grabbable: the

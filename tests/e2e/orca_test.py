@@ -1,0 +1,141 @@
+"""What a blind student hears: optica on a private Xvfb with Debian's Orca
+screen reader listening, driven by xdotool as a student drives it (the mouse,
+the menu by its access keys, Tab and the arrows). Orca's debug log, which
+holds every sentence it speaks, is the oracle.
+
+    /usr/bin/python3 tests/e2e/orca_test.py build/test/src/app/optica
+
+Run with Debian's Python (/usr/bin/python3); it starts its own session bus.
+On a failure, Orca's log is kept as orca-desktop.log in the current folder.
+"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from screen_reader import ListenedCase, Orca, VirtualDisplay, in_private_session  # noqa: E402
+
+OPTICA = ""  # the program, from the command line
+
+# The scene at start, and what changed when the object is dragged from x 100
+# to x 60.
+AT_START = "Objecte a 200 píxels a l'esquerra de la lent, just a dues distàncies focals"
+DRAGGED = ("Objecte a més de dues distàncies focals: ara la imatge és real, invertida i més "
+           "petita.")
+# Only the whole description holds it: after a change, nothing of it is said.
+WHOLE = "Distància focal de"
+
+
+class Desktop(ListenedCase):
+    log_name = "orca-desktop.log"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.display = VirtualDisplay()
+        cls.env = dict(os.environ, DISPLAY=cls.display.name, QT_QPA_PLATFORM="xcb")
+        cls.env.pop("WAYLAND_DISPLAY", None)
+        # Orca first, as on a student's desktop: the program finds the screen
+        # reader running and turns its accessibility on by itself.
+        cls.orca = Orca(cls.env)
+        cls.optica = subprocess.Popen([OPTICA], env=cls.env)
+        cls.window = cls.xdotool("search", "--sync", "--onlyvisible", "--name",
+                                 "Lent convergent").split()[0]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.optica.terminate()
+        cls.optica.wait(10)
+        cls.stop_orca()
+        cls.display.stop()
+
+    def client_origin(self):
+        """The bench's top-left corner on the screen: under the menu bar, whose
+        height is the window's less the client area's 316 pixels."""
+        shell = dict(line.split("=", 1) for line in
+                     self.xdotool("getwindowgeometry", "--shell", self.window).split())
+        return int(shell["X"]), int(shell["Y"]) + int(shell["HEIGHT"]) - 316
+
+    def open_options_menu(self):
+        for attempt in range(3):
+            mark = self.orca.mark()
+            self.xdotool("windowfocus", "--sync", self.window)
+            self.xdotool("keydown", "alt", "keydown", "o")
+            try:
+                self.orca.wait_to_say("Trama", mark, timeout=10)
+                return
+            except AssertionError:
+                if attempt == 2:
+                    raise
+            finally:
+                self.xdotool("keyup", "o", "keyup", "alt")
+
+    def grid_by_the_menu(self):
+        for attempt in range(3):
+            self.open_options_menu()
+            mark = self.orca.mark()
+            try:
+                return self.key("t", "Trama activada.", timeout=10)
+            except AssertionError:
+                said = self.orca.spoken()[mark:]
+                if attempt == 2 or any("Trama" in s for s in said):
+                    raise
+        raise AssertionError("unreachable")
+
+    def test_what_a_student_hears(self):
+        # The window opens with the bench focused: a picture, named, and the
+        # scene in words.
+        self.xdotool("windowfocus", "--sync", self.window)
+        # (Orca 43 says the scene as a sentence of its own, later ones join it
+        # to the name and role.)
+        said = self.orca.wait_to_say(AT_START, 0)
+        self.assertIn("Banc òptic image", " ".join(said))
+
+        # A real drag of the object from x 100 to x 60: nothing while it goes
+        # on, the new scene once it ends.
+        x, y = self.client_origin()
+        mark = self.orca.mark()
+        self.xdotool("mousemove", "--sync", str(x + 100), str(y + 160), "mousedown", "1",
+                     "mousemove", "--sync", str(x + 80), str(y + 160),
+                     "mousemove", "--sync", str(x + 60), str(y + 160))
+        time.sleep(1)
+        self.assertFalse([s for s in self.orca.spoken()[mark:] if "Objecte a" in s],
+                         "the words wait for the drag's end")
+        self.xdotool("mouseup", "1")
+        said = self.orca.wait_to_say(DRAGGED, mark)
+        self.assertFalse([s for s in said if WHOLE in s], "one short sentence, not the whole")
+
+        # The grid by the menu's access keys: the menu item, then the change.
+        # Without a window manager, a key let go while the menu takes the
+        # keyboard can close it again, so O is let go only once Orca names
+        # the menu's first item, and the menu is opened again if T found it
+        # closed. T in an open menu that says nothing is a fault: the grid
+        # would be on, and the next attempt would hear it switched off.
+        said = self.grid_by_the_menu()
+        self.assertFalse([s for s in said if WHOLE in s], "one short sentence, not the whole")
+
+        # Tab from the bench to its first handle: name, role and value; an
+        # arrow: the new value, then the new scene once the key is let go.
+        self.key("Tab", "Objecte slider 60")
+        said = self.key("Right", "Imatge a 172 píxels de la lent")
+        self.assertIn("61", [s.strip(" .") for s in said[:-1]], said)
+        self.assertFalse([s for s in said if WHOLE in s], "one short sentence, not the whole")
+        self.key("End", "298")  # 2 pixels left of the lens
+
+        # Shift+Tab back to the bench as a whole, which says the scene again;
+        # once more, round to the last handle, the axis, whose value is its
+        # height above the lower edge and rises as it goes up.
+        self.key("shift+Tab", "Banc òptic image")
+        self.key("shift+Tab", "Eix òptic slider 141")
+        self.key("Up", "142")
+        self.key("Page_Up", "192")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit("usage: orca_test.py OPTICA_BINARY")
+    in_private_session()
+    OPTICA = sys.argv.pop(1)
+    unittest.main(verbosity=2)

@@ -1,0 +1,86 @@
+"""What a blind student hears in the browser: the site in a real Chromium
+window, its accessibility on, on a private Xvfb with Debian's Orca screen
+reader listening; keys come from xdotool, as from a keyboard. Orca's debug
+log, which holds every sentence it speaks, is the oracle.
+
+    OPTICA_SITE=build/web/site /usr/bin/python3 tests/web/orca_test.py
+
+Run with Debian's Python (/usr/bin/python3), which has python3-selenium; it
+starts its own session bus. On a failure, Orca's log is kept as
+orca-browser.log in the current folder.
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from browser import SITE, Server, start_browser  # noqa: E402
+from screen_reader import ListenedCase, Orca, VirtualDisplay, in_private_session  # noqa: E402
+
+# Scene after the object's step from x 100 to x 101.
+STEPPED = ("Objecte entre una i dues distàncies focals: ara la imatge és real, invertida i més "
+           "gran.")
+
+
+class Chromium(ListenedCase):
+    log_name = "orca-browser.log"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="optica-orca-web-")
+        cls.display = VirtualDisplay()
+        # Chromium, started by its driver, takes this process' environment.
+        os.environ["DISPLAY"] = cls.display.name
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        cls.env = dict(os.environ)
+        cls.orca = Orca(cls.env)
+        cls.server = Server(SITE)
+        # A real window, since a headless one has no accessibility bus, with
+        # the renderer's accessibility on from the start, as a screen reader
+        # turns it on; no offer to translate the Catalan page in the way.
+        cls.driver = start_browser(
+            os.path.join(cls.tmp, "profile"), 800, 600,
+            flags=("--force-renderer-accessibility", "--disable-features=Translate",
+                   "--window-position=0,0"))
+        cls.driver.get(cls.server.url)
+        cls.driver.set_script_timeout(30)
+        cls.driver.execute_async_script(
+            "const done = arguments[0];"
+            "(function wait() {"
+            "  if (document.documentElement.dataset.ready === '1') done();"
+            "  else setTimeout(wait, 50);"
+            "})();")
+        cls.window = cls.xdotool("search", "--sync", "--onlyvisible", "--name",
+                                 "Òptica geomètrica").split()[0]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+        cls.stop_orca()
+        cls.display.stop()
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def test_a_slider_its_value_and_the_change(self):
+        # The keyboard in the page, on the menu button, the last stop before
+        # the handles.
+        mark = self.orca.mark()
+        self.xdotool("windowfocus", "--sync", self.window)
+        self.driver.execute_script("document.getElementById('mnuOpcions').focus()")
+        self.orca.wait_to_say("Opcions", mark)
+
+        # Tab: the first handle's name, role and value in words.
+        self.key("Tab", "Objecte horizontal slider x 100")
+        # An arrow: the new value; once the key is let go, the new scene.
+        said = self.key("Right", STEPPED)
+        self.assertIn("x 101", said)
+        self.assertLess(said.index("x 101"), len(said) - 1, "the value, then the scene")
+
+
+if __name__ == "__main__":
+    in_private_session()
+    unittest.main(verbosity=2)
