@@ -23,6 +23,15 @@ const menuActions = new Map([
   [quitItem, () => quit()],
 ]);
 
+// Takes an item out of its menu, for good: a feature this browser lacks.
+function dropMenuItem(item) {
+  for (const m of menus) {
+    m.entries = m.entries.filter((e) => e !== item);
+    for (const [letter, e] of Object.entries(m.letters)) if (e === item) delete m.letters[letter];
+  }
+  item.remove();
+}
+
 function openedMenu() {
   return menus.find((m) => !m.list.hidden) || null;
 }

@@ -16,8 +16,7 @@ const BUTTON_BITS = [1, 4, 2, 8, 16];
 let captured = null;  // the pointer of the drag under way
 
 function where(e) {
-  const r = canvas.getBoundingClientRect();
-  return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
+  return benchPixel(e.clientX, e.clientY);
 }
 
 function onDown(e) {
