@@ -10,10 +10,14 @@ in the page, each as the median of 61 interleaved batches of 100:
          PointerEvent, which runs the page's handler, the hover and the redraw
 After each the page reads one pixel of the canvas back, which makes Chromium
 rasterise what was drawn, so the times include the canvas' own work.
+Then the same scene in a 3840 x 2160 window, the bench fitted to it (a canvas
+of 3545 x 1990 device pixels): a full redraw against a clear of that canvas,
+interleaved the same way, and their ratio.
 Then the first picture: the time from the start of the page's navigation until
 the frame after its first scene is drawn, the median of 15 loads opened with no
 link and 15 opened with a scene's link, alternating.
-Prints "web paint us: N", "web move us: N", "web first picture ms: N" and
+Prints "web paint us: N", "web move us: N", "web 4K paint us: N", "web 4K
+clear us: N", "web 4K paint / clear ratio: N", "web first picture ms: N" and
 "web first picture with a link ms: N".
 """
 
@@ -59,6 +63,39 @@ return [median(times.paint), median(times.move)];
 """
 
 
+# Alternates batches of full redraws and of clears of the whole canvas (the
+# page's own clear, view.cls), each followed by reading one pixel back; gives
+# the median of each, in microseconds, and the canvas' size.
+FITTED_JS = """
+const [batches, perBatch] = arguments;
+const m = window.optica.module();
+const c = document.getElementById('bench');
+const ctx = c.getContext('2d');
+function batch(once) {
+  const t0 = performance.now();
+  for (let i = 0; i < perBatch; i++) {
+    once();
+    ctx.getImageData(0, 0, 1, 1);
+  }
+  return (performance.now() - t0) * 1000 / perBatch;
+}
+const times = {paint: [], clear: []};
+for (let b = 0; b < batches; b++) {
+  times.paint.push(batch(() => m._optica_paint()));
+  times.clear.push(batch(() => view.cls()));
+}
+const median = (v) => v.sort((a, b) => a - b)[(v.length - 1) >> 1];
+return [median(times.paint), median(times.clear), c.width, c.height];
+"""
+
+
+def heaviest_scene(case):
+    """Grid, rays, a virtual image with its dotted construction, the hint."""
+    case.driver.execute_script("document.getElementById('mnuTrama').click()")
+    case.gesture(browser.interaction.POINTER_MOUSE, [(100, 160), (250, 160)])
+    case.hover(300, 250)
+
+
 # Notes, in every page loaded, when the first scene is drawn (the page marks
 # itself ready then) and when the next frame comes, in milliseconds from the
 # start of the navigation.
@@ -95,13 +132,22 @@ def main():
         case = browser.BrowserCase()
         case.driver, case.server = driver, server
         case.open()
-        driver.execute_script("document.getElementById('mnuTrama').click()")
-        case.gesture(browser.interaction.POINTER_MOUSE, [(100, 160), (250, 160)])
-        case.hover(300, 250)
+        heaviest_scene(case)
         driver.execute_script(TIME_JS, 5, 50)  # warm up
         paint, move = driver.execute_script(TIME_JS, 61, 100)
         print("web paint us: %.2f" % paint)
         print("web move us: %.2f" % move)
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 3840, "height": 2160, "deviceScaleFactor": 1, "mobile": False})
+        case.open()
+        heaviest_scene(case)
+        driver.execute_script(FITTED_JS, 3, 10)  # warm up
+        paint, clear, width, height = driver.execute_script(FITTED_JS, 31, 20)
+        print("web 4K canvas: %dx%d" % (width, height))
+        print("web 4K paint us: %.2f" % paint)
+        print("web 4K clear us: %.2f" % clear)
+        print("web 4K paint / clear ratio: %.2f" % (paint / clear))
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         plain, linked = first_pictures(driver, server.url)
         print("web first picture ms: %.1f" % plain)
         print("web first picture with a link ms: %.1f" % linked)

@@ -1,18 +1,18 @@
-# Run by the build (cmake -P) once optica.js and optica.wasm are in SITE:
-# copies the page's files and icons beside them, joins the page's scripts into
-# app.js, writes the service worker with the list and the hash of the site,
-# and writes optica.html, the page with its style and script inlined and the
-# WebAssembly inside the program's script.
+# Run by the build (cmake -P) once optica.js, the program with its
+# WebAssembly inlined, is in SITE: copies the page's files and icons beside
+# it, joins the page's scripts into app.js, writes the service worker with the
+# list and the hash of the site, and writes optica.html, the page with its
+# style and scripts inlined.
 #   SOURCE      src/web/site
 #   SITE        the site's folder
 #   SCRIPTS     the page's scripts, in the order index.html loads them
 #   ICONS       the icon files
-#   SINGLE_JS   the program built with its WebAssembly inlined
+#   PROGRAM     optica.js
 foreach(f style.css manifest.webmanifest)
   configure_file(${SOURCE}/${f} ${SITE}/${f} COPYONLY)
 endforeach()
 file(MAKE_DIRECTORY ${SITE}/icons)
-set(files "./" index.html optica.js optica.wasm app.js style.css manifest.webmanifest)
+set(files "./" index.html optica.js app.js style.css manifest.webmanifest)
 foreach(icon IN LISTS ICONS)
   get_filename_component(name ${icon} NAME)
   configure_file(${icon} ${SITE}/icons/${name} COPYONLY)
@@ -49,7 +49,7 @@ file(WRITE ${SITE}/index.html "${page}")
 
 function(inline_all page out)
   file(READ ${SITE}/style.css css)
-  file(READ ${SINGLE_JS} program)
+  file(READ ${PROGRAM} program)
   # Without the lines that are only a comment, nor the indentation: what the
   # single file carries is for the browser. (The scripts hold no string that
   # runs over lines, which this could cut.)
@@ -78,10 +78,8 @@ function(inline_all page out)
     endif()
     string(REPLACE "${from}" "${to}" html "${html}")
   endforeach()
-  # A file opened from disk has no site around it: no manifest, no icons, no
-  # WebAssembly file of its own.
-  string(REGEX REPLACE "<link rel=\"(manifest|icon|apple-touch-icon|preload)\"[^>]*>\n" "" html "${html}")
-  string(REGEX REPLACE "<!-- The program's WebAssembly[^>]*>\n" "" html "${html}")
+  # A file opened from disk has no site around it: no manifest, no icons.
+  string(REGEX REPLACE "<link rel=\"(manifest|icon|apple-touch-icon)\"[^>]*>\n" "" html "${html}")
   file(WRITE ${out} "${html}")
 endfunction()
 

@@ -8,6 +8,7 @@ import base64
 import functools
 import http.server
 import json
+import math
 import os
 import shutil
 import socket
@@ -78,10 +79,23 @@ class Server:
         self.thread.join()
 
 
-def start_browser(user_dir, width=800, height=600, flags=("--headless=new",)):
-    """Chromium under chromedriver, headless unless `flags` say otherwise."""
+# The page's own size, in CSS pixels: the menu bar and the bench in their
+# border, as the page shows them at a scale of 1.
+PAGE_WIDTH, PAGE_HEIGHT = 565, 343
+# The tests' window: the page's own width, which then binds, so that the page
+# shows at a scale of 1; above and below it, room for the notice and for drags
+# that leave the bench.
+WINDOW_WIDTH, WINDOW_HEIGHT = PAGE_WIDTH, 600
+
+
+def start_browser(user_dir, width=WINDOW_WIDTH, height=WINDOW_HEIGHT,
+                  flags=("--headless=new",)):
+    """Chromium under chromedriver, headless unless `flags` say otherwise, whose
+    pages get a viewport of WIDTH x HEIGHT."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
+    # The console, for the uncaught errors of pages in frames of other origins.
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     for flag in ("--no-sandbox", "--disable-gpu", "--disable-quic",
                  "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync",
@@ -94,7 +108,16 @@ def start_browser(user_dir, width=800, height=600, flags=("--headless=new",)):
         else Service(executable_path="/usr/bin/chromedriver", log_path=os.devnull)
     driver = webdriver.Chrome(service=service, options=options)
     driver.set_script_timeout(30)
+    set_viewport(driver, width, height)
     return driver
+
+
+def set_viewport(driver, width, height):
+    """Sizes the window so that a page in it gets WIDTH x HEIGHT CSS pixels
+    (the window's frame takes some of the window's size)."""
+    inner = driver.execute_script("return [innerWidth, innerHeight]")
+    outer = driver.get_window_size()
+    driver.set_window_size(width + outer["width"] - inner[0], height + outer["height"] - inner[1])
 
 
 # Reads client pixels (CSS pixels at the present ratio) of the bench.
@@ -109,12 +132,14 @@ return arguments[0].map(([x, y, device]) => {
 });
 """
 
-# Counts, in the client rectangle [x0, x1) x [y0, y1), the pixels of the colour.
+# Counts, in the client rectangle [x0, x1) x [y0, y1), the pixels of the
+# colour: every device pixel that the rectangle touches.
 COUNT_JS = """
 const [x0, y0, x1, y1, rgb] = arguments;
 const c = document.getElementById('bench');
 const r = window.optica.ratio();
-const d = c.getContext('2d').getImageData(x0 * r, y0 * r, (x1 - x0) * r, (y1 - y0) * r).data;
+const X = Math.floor(x0 * r), Y = Math.floor(y0 * r);
+const d = c.getContext('2d').getImageData(X, Y, Math.ceil(x1 * r) - X, Math.ceil(y1 * r) - Y).data;
 let n = 0;
 for (let i = 0; i < d.length; i += 4)
   if (d[i] === rgb[0] && d[i + 1] === rgb[1] && d[i + 2] === rgb[2]) n++;
@@ -181,23 +206,46 @@ class BrowserCase(unittest.TestCase):
     def count(self, x0, y0, x1, y1, rgb):
         return self.driver.execute_script(COUNT_JS, x0, y0, x1, y1, list(rgb))
 
-    def canvas_origin(self):
-        r = self.driver.execute_script(
+    def canvas_place(self):
+        """The canvas' top-left corner in the window, which lies on a whole
+        device pixel, and the page's scale: CSS pixels a bench pixel."""
+        left, top, dpr, ratio = self.driver.execute_script(
             "const r = document.getElementById('bench').getBoundingClientRect();"
-            "return [r.left, r.top];")
-        self.assertEqual(r, [int(r[0]), int(r[1])], "the canvas sits on whole pixels")
-        return int(r[0]), int(r[1])
+            "return [r.left, r.top, devicePixelRatio, window.optica.ratio()];")
+        for v in (left, top):
+            self.assertAlmostEqual(v * dpr, round(v * dpr), 3,
+                                   "the canvas sits on whole device pixels")
+        return left, top, ratio / dpr
+
+    def canvas_origin(self):
+        left, top, _ = self.canvas_place()
+        return left, top
+
+    def client(self, x, y, place=None):
+        """The whole pixel of the window nearest the middle of the bench pixel
+        that holds (x, y), among those that the page takes for that pixel."""
+        left, top, scale = place or self.canvas_place()
+
+        def whole(origin, v):
+            v = math.floor(v)
+            middle = origin + (v + 0.5) * scale
+            near = sorted(range(math.floor(middle - scale), math.ceil(middle + scale) + 1),
+                          key=lambda c: abs(c - middle))
+            return next(c for c in near if math.floor((c - origin) / scale) == v)
+
+        return whole(left, x), whole(top, y)
 
     def gesture(self, kind, path, button=0):
-        """Presses at path[0], moves along the rest, releases at the last point.
-        kind is interaction.POINTER_MOUSE, POINTER_TOUCH or POINTER_PEN."""
-        left, top = self.canvas_origin()
+        """Presses at path[0], moves along the rest, releases at the last point,
+        all in bench pixels. kind is interaction.POINTER_MOUSE, POINTER_TOUCH
+        or POINTER_PEN."""
+        place = self.canvas_place()
         actions = ActionBuilder(self.driver, mouse=PointerInput(kind, "p-" + kind), duration=0)
         p = actions.pointer_action
-        p.move_to_location(left + path[0][0], top + path[0][1])
+        p.move_to_location(*self.client(*path[0], place))
         p.pointer_down(button=button)
         for x, y in path[1:]:
-            p.move_to_location(left + x, top + y)
+            p.move_to_location(*self.client(x, y, place))
         p.pointer_up(button=button)
         actions.perform()
 
@@ -214,10 +262,9 @@ class BrowserCase(unittest.TestCase):
 
     def hover(self, x, y, kind=None):
         """A move with nothing pressed, by the mouse or by the given kind."""
-        left, top = self.canvas_origin()
         source = PointerInput(kind, "hover-" + kind) if kind else None
         actions = ActionBuilder(self.driver, mouse=source, duration=0)
-        actions.pointer_action.move_to_location(left + x, top + y)
+        actions.pointer_action.move_to_location(*self.client(x, y))
         actions.perform()
 
     def pictures(self, method, *args):

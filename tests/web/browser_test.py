@@ -20,9 +20,9 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, RED, SITE, SOURCE, BrowserCase,
-                     CachingHandler, Server, main, menu_as_read_aloud, page_picture,
-                     start_browser)
+from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, PAGE_HEIGHT, RED, SITE, SOURCE,
+                     WINDOW_HEIGHT, WINDOW_WIDTH, BrowserCase, CachingHandler, Server, main,
+                     menu_as_read_aloud, page_picture, start_browser)
 
 MOUSE = interaction.POINTER_MOUSE
 TOUCH = interaction.POINTER_TOUCH
@@ -218,29 +218,16 @@ class Pointer(BrowserCase):
 
 
 class PageStill(BrowserCase):
-    """Drags on the bench move the diagram, never the page under it."""
-
-    def test_a_finger_drag_does_not_scroll_the_page(self):
-        # A window smaller than the page, so that the page could scroll.
-        self.driver.set_window_size(480, 420)
-        self.open()
-        self.assertGreater(self.driver.execute_script(
-            "return document.documentElement.scrollHeight - innerHeight"), 50)
-        # Up and to the left on empty bench, as a swipe that scrolls a page.
-        self.gesture(TOUCH, [(150, 230), (150, 180), (120, 120), (100, 60)])
-        self.assertEqual(self.driver.execute_script("return [scrollX, scrollY]"), [0, 0])
-        # And on a handle: the lens follows the finger, the page stays.
-        self.gesture(TOUCH, [(300, 230), (300, 150), (330, 100)])
-        self.assertEqual(self.driver.execute_script("return [scrollX, scrollY]"), [0, 0])
-        self.assertGreater(self.count(330, 40, 331, 300, BROWN), 200)
+    """Drags on the bench move the diagram, never select the page's text (nor
+    scroll a page around it: fit_test.py, Frames)."""
 
     def test_a_drag_across_the_page_selects_no_text(self):
         self.open()
         selected = "return String(getSelection())"
         # From beside the menu bar's text into the bench, and back out.
-        self.gesture(MOUSE, [(-8, -20), (50, -15), (150, 100)])
+        self.gesture(MOUSE, [(-1, -20), (50, -15), (150, 100)])
         self.assertEqual(self.driver.execute_script(selected), "")
-        self.gesture(MOUSE, [(150, 200), (150, 150), (-8, -30)])
+        self.gesture(MOUSE, [(150, 200), (150, 150), (-1, -30)])
         self.assertEqual(self.driver.execute_script(selected), "")
 
 
@@ -344,8 +331,11 @@ class MenuLetter(BrowserCase):
 class Ratio2(BrowserCase):
     def test_lines_cover_whole_device_pixels(self):
         self.driver.get(self.server.url)
+        # As when the window moves to a screen of another size and ratio. (An
+        # emulated ratio alone, the window's size kept, reaches no page.)
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 800, "height": 600, "deviceScaleFactor": 2, "mobile": False})
+            "width": WINDOW_WIDTH, "height": PAGE_HEIGHT + 100, "deviceScaleFactor": 2,
+            "mobile": False})
         # The page follows the new ratio on its own, without a reload.
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
             "return document.getElementById('bench').width === 1126"))
@@ -394,7 +384,7 @@ class Offline(BrowserCase):
             "const done = arguments[0];"
             "caches.keys().then(ks => caches.open(ks[0])).then(c => c.keys())"
             ".then(rs => done(rs.map(r => new URL(r.url).pathname).sort()));")
-        for name in ("/", "/optica.html", "/optica.wasm", "/optica.js", "/app.js",
+        for name in ("/", "/optica.html", "/optica.js", "/app.js",
                      "/manifest.webmanifest", "/icons/optica.svg"):
             self.assertIn(name, cached)
 
@@ -611,15 +601,23 @@ class BadFiles(BrowserCase):
             server.stop()
 
     def test_a_missing_file_shows_a_message(self):
-        for missing in ("optica.wasm", "optica.js", "app.js"):
+        for missing in ("optica.js", "app.js"):
             with self.subTest(missing=missing):
                 self.assert_fails_visibly(lambda f: os.remove(os.path.join(f, missing)), missing)
 
     def test_a_broken_wasm_shows_a_message(self):
+        # The WebAssembly inside optica.js, which a broken copy or a proxy
+        # could spoil.
         def spoil(folder):
-            with open(os.path.join(folder, "optica.wasm"), "wb") as f:
-                f.write(b"not webassembly")
-        self.assert_fails_visibly(spoil, "optica.wasm")
+            path = os.path.join(folder, "optica.js")
+            with open(path) as f:
+                program = f.read()
+            spoilt = re.sub(r"(data:application/octet-stream;base64,)[A-Za-z0-9+/=]+",
+                            r"\1" + base64.b64encode(b"not webassembly").decode(), program)
+            self.assertNotEqual(spoilt, program, "optica.js holds its WebAssembly")
+            with open(path, "w") as f:
+                f.write(spoilt)
+        self.assert_fails_visibly(spoil, "optica.js")
 
 
 HANDLES = ["Objecte", "Punta de l'objecte", "Lent", "Focus", "Eix òptic"]
@@ -928,11 +926,10 @@ class Words(KeyboardCase):
         self.assertEqual(self.said(), "")
         # A drag: nothing is said while it moves; once it ends, one short
         # sentence, and the whole new scene as the bench's description.
-        left, top = self.canvas_origin()
         actions = ActionBuilder(self.driver, duration=0)
-        actions.pointer_action.move_to_location(left + 100, top + 160).pointer_down()
-        actions.pointer_action.move_to_location(left + 150, top + 160)
-        actions.pointer_action.move_to_location(left + 200, top + 160)
+        actions.pointer_action.move_to_location(*self.client(100, 160)).pointer_down()
+        actions.pointer_action.move_to_location(*self.client(150, 160))
+        actions.pointer_action.move_to_location(*self.client(200, 160))
         actions.perform()
         self.assertEqual(self.said(), "")
         self.assertIn("just a dues distàncies focals", self.description())
@@ -1133,7 +1130,8 @@ class SamePicture(BrowserCase):
         for name, (ratio, steps) in self.SCENES.items():
             with self.subTest(scene=name):
                 self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                    "width": 800, "height": 600, "deviceScaleFactor": ratio, "mobile": False})
+                    "width": WINDOW_WIDTH, "height": WINDOW_HEIGHT, "deviceScaleFactor": ratio,
+                    "mobile": False})
                 self.open()
                 self.assertEqual(self.driver.execute_script("return window.optica.ratio()"), ratio)
                 self.driver.execute_script(

@@ -1,9 +1,10 @@
 // The page's main paths in Firefox ESR (Debian's firefox-esr), driven over
 // WebDriver BiDi by npm's puppeteer-core: the default scene's pixels, a mouse
 // drag, a finger's drag, the menu, the handles by keyboard and by a value set,
-// a reload with the server stopped, and the scene's link: copied after drags
-// and opened in a fresh Firefox, the guide's links against the desktop's
-// pictures, and bad links.
+// a reload with the server stopped, the page fitted to a 1920 x 1080 window
+// against the desktop at its ratio, full screen, and the scene's link: copied
+// after drags and opened in a fresh Firefox, the guide's links against the
+// desktop's pictures, and bad links.
 //
 //   OPTICA_SITE=build/web/site OPTICA_SOURCE=. OPTICA_NPM=build/npm \
 //     node tests/web/firefox_test.js [CASE...]
@@ -26,6 +27,8 @@ const COLOURS = {
   background: [0xef, 0xef, 0xef], black: [0, 0, 0], grey: [128, 128, 128], blue: [0, 0, 128],
   green: [0, 128, 0], red: [128, 0, 0], brown: [128, 128, 0],
 };
+// The page's own size: the menu bar and the bench in their border.
+const PAGE_WIDTH = 565, PAGE_HEIGHT = 343;
 const SCENE = JSON.parse(fs.readFileSync(path.join(__dirname, "default_scene.json"), "utf8"));
 const LINKS = JSON.parse(fs.readFileSync(path.join(__dirname, "scene_links.json"), "utf8"));
 const PICTURES_JS = fs.readFileSync(path.join(__dirname, "pictures.js"), "utf8");
@@ -93,7 +96,8 @@ function count(page, x0, y0, x1, y1, colour) {
   return page.evaluate((x0, y0, x1, y1, rgb) => {
     const c = document.getElementById("bench");
     const r = window.optica.ratio();
-    const d = c.getContext("2d").getImageData(x0 * r, y0 * r, (x1 - x0) * r, (y1 - y0) * r).data;
+    const X = Math.floor(x0 * r), Y = Math.floor(y0 * r);
+    const d = c.getContext("2d").getImageData(X, Y, Math.ceil(x1 * r) - X, Math.ceil(y1 * r) - Y).data;
     let n = 0;
     for (let i = 0; i < d.length; i += 4)
       if (d[i] === rgb[0] && d[i + 1] === rgb[1] && d[i + 2] === rgb[2]) n++;
@@ -112,27 +116,42 @@ async function assertDefaultScene(page) {
   }
 }
 
-async function canvasOrigin(page) {
-  const [left, top] = await page.evaluate(() => {
+// Where the canvas lies in the window, and the page's scale (CSS pixels a
+// bench pixel).
+async function canvasPlace(page) {
+  return page.evaluate(() => {
     const r = document.getElementById("bench").getBoundingClientRect();
-    return [r.left, r.top];
+    return [r.left, r.top, window.optica.ratio() / devicePixelRatio];
   });
-  return [left, top];
+}
+
+// The whole pixel of the window nearest the middle of bench pixel (x, y)
+// that the page takes for that bench pixel.
+function client([left, top, scale], x, y) {
+  const whole = (origin, v) => {
+    const middle = origin + (v + 0.5) * scale;
+    for (let step = 0; step <= 2 * scale + 2; step++) {
+      const c = Math.round(middle) + (step % 2 ? -1 : 1) * Math.ceil(step / 2);
+      if (Math.floor((c - origin) / scale) === v) return c;
+    }
+    throw new Error(`no whole pixel in bench pixel ${v}`);
+  };
+  return [whole(left, x), whole(top, y)];
 }
 
 // Presses at path[0] (bench pixels), moves along the rest, releases at the last.
 async function mouseDrag(page, points) {
-  const [left, top] = await canvasOrigin(page);
-  await page.mouse.move(left + points[0][0], top + points[0][1]);
+  const place = await canvasPlace(page);
+  await page.mouse.move(...client(place, ...points[0]));
   await page.mouse.down();
-  for (const [x, y] of points.slice(1)) await page.mouse.move(left + x, top + y);
+  for (const [x, y] of points.slice(1)) await page.mouse.move(...client(place, x, y));
   await page.mouse.up();
 }
 
 async function touchDrag(page, points) {
-  const [left, top] = await canvasOrigin(page);
-  const touch = await page.touchscreen.touchStart(left + points[0][0], top + points[0][1]);
-  for (const [x, y] of points.slice(1)) await touch.move(left + x, top + y);
+  const place = await canvasPlace(page);
+  const touch = await page.touchscreen.touchStart(...client(place, ...points[0]));
+  for (const [x, y] of points.slice(1)) await touch.move(...client(place, x, y));
   await touch.end();
 }
 
@@ -276,7 +295,7 @@ Object.assign(CASES, {
     assert.ok(await lensAt(page, 350) > 200, "the lens at 350");
     // On the screen, inside the focused axis' ring (3 pixels wide, around a
     // band of 24 along the axis at y 174), the bench's own pixels.
-    const [left, top] = await canvasOrigin(page);
+    const [left, top] = await canvasPlace(page);
     const shot = await page.screenshot({ clip: { x: left, y: top, width: 563, height: 316 },
                                          encoding: "base64" });
     const differ = await page.evaluate((png) => new Promise((done) => {
@@ -309,10 +328,76 @@ async function launch(puppeteer, profiles) {
     extraPrefsFirefox: { "layout.css.devPixelsPerPx": "1.0", "dom.events.testing.asyncClipboard": true },
   });
   const page = await browser.newPage();
-  await page.setViewport({ width: 800, height: 600 });
+  // The page's own width, so that it shows at a scale of 1.
+  await page.setViewport({ width: PAGE_WIDTH, height: 600 });
   await page.evaluateOnNewDocument(CATCH_ERRORS);
   return { browser, page };
 }
+
+// ---- the page fitted to its window ----
+// The menu bar and the bench fill the viewport's width or height, whichever
+// binds, centred, and the bench's ratio is the scale's, in 65536ths.
+async function assertFills(page, width, height) {
+  const [box, dpr, ratio] = await page.evaluate(() => {
+    const r = document.getElementById("app").getBoundingClientRect();
+    return [[r.left, r.top, r.right, r.bottom], devicePixelRatio, window.optica.ratio()];
+  });
+  const [left, top, right, bottom] = box;
+  const scale = Math.min(width / PAGE_WIDTH, height / PAGE_HEIGHT);
+  assert.ok(Math.abs(right - left - width) <= 2 || Math.abs(bottom - top - height) <= 2,
+            `the page ${box} fills ${width}x${height}`);
+  assert.ok(Math.abs(left - (width - right)) <= 1 && Math.abs(top - (height - bottom)) <= 1,
+            `the page ${box} centred in ${width}x${height}`);
+  assert.equal(ratio, Math.floor(scale * dpr * 65536) / 65536, "the bench's ratio");
+}
+
+Object.assign(CASES, {
+  // A 1920 x 1080 window: the page fills its height, and every line along a
+  // row or a column matches the desktop at the same ratio.
+  async Fit({ page, server }) {
+    await page.setViewport({ width: 1920, height: 1080 });
+    await page.goto(server.url);
+    await waitReady(page);
+    await assertFills(page, 1920, 1080);
+    await page.evaluate(() => { window.optica.traceSegments(true); window.optica.module()._optica_paint(); });
+    for (const drag of LINKS.drags) await mouseDrag(page, drag);
+    const desktop = "data:image/png;base64," +
+      fs.readFileSync(path.join(SOURCE, "docs", "screenshots", "dragged-1080p.png")).toString("base64");
+    await page.evaluate(PICTURES_JS + "\n;0");
+    const got = await page.evaluate((url) => window.opticaPictures.benchAsDesktop(url), desktop);
+    assert.deepEqual(got.background[0], got.background[1], "background");
+    assert.ok(got.lines > 900 * 9, "the axis, lens and object at least");
+    assert.deepEqual(got.wrong, [], "line pixels that differ (x, y, web, Qt)");
+    assert.deepEqual(got.elsewhere, [], "pixels that differ (x, y)");
+    // A finger takes the lens to the pixel under it.
+    await touchDrag(page, [[365, 250], [390, 250], [420, 250]]);
+    assert.ok(await lensAt(page, 420) > 200, "the finger took the lens to 420");
+    assert.deepEqual((await told(page)).errors, []);
+  },
+
+  // "Pantalla completa" fills the screen, and the same item leaves.
+  async FullScreen({ page, server }) {
+    await page.goto(server.url);
+    await waitReady(page);
+    const state = () => page.evaluate(() => [innerWidth, innerHeight, !!document.fullscreenElement,
+      document.getElementById("mnuPantalla").getAttribute("aria-checked")]);
+    const choose = async () => {
+      await page.click("#mnuEscena");
+      await page.click("#mnuPantalla");
+    };
+    await choose();
+    await page.waitForFunction(() => !!document.fullscreenElement, { timeout: 10000 });
+    const [width, height, , checked] = await state();
+    assert.equal(checked, "true");
+    assert.notDeepEqual([width, height], [PAGE_WIDTH, 600], "the screen's size");
+    await assertFills(page, width, height);
+    await choose();
+    await page.waitForFunction(() => !document.fullscreenElement, { timeout: 10000 });
+    assert.deepEqual(await state(), [PAGE_WIDTH, 600, false, "false"]);
+    await assertFills(page, PAGE_WIDTH, 600);
+    assert.deepEqual((await told(page)).errors, []);
+  },
+});
 
 // ---- the scene's link ----
 Object.assign(CASES, {
@@ -323,8 +408,7 @@ Object.assign(CASES, {
     for (const drag of LINKS.drags) await mouseDrag(page, drag);
     await page.click("#mnuOpcions");
     await page.click("#mnuTrama");
-    const [left, top] = await canvasOrigin(page);
-    await page.mouse.move(left + 550, top + 300);  // off every handle: no hint
+    await page.mouse.move(...client(await canvasPlace(page), 550, 300));  // off every handle: no hint
     const picture = await canvasPixels(page), before = await told(page);
     assert.equal(page.url(), server.url, "the address does not follow the drags");
     await page.click("#mnuEscena");

@@ -17,8 +17,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import (BACKGROUND, RED, SOURCE, BrowserCase, data_url, main, menu_as_read_aloud,
-                     start_browser)
+from browser import (BACKGROUND, RED, SOURCE, WINDOW_HEIGHT, WINDOW_WIDTH, BrowserCase, data_url,
+                     main, menu_as_read_aloud, start_browser)
 
 MOUSE = interaction.POINTER_MOUSE
 TOUCH = interaction.POINTER_TOUCH
@@ -283,7 +283,8 @@ class ScenePictures(SceneCase):
 
     def test_the_png_is_the_desktops_client_area_at_ratio_4(self):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 800, "height": 600, "deviceScaleFactor": 4, "mobile": False})
+            "width": WINDOW_WIDTH, "height": WINDOW_HEIGHT, "deviceScaleFactor": 4,
+            "mobile": False})
         self.open_fresh(self.server.url)
         for path in DRAG_EVERY_HANDLE:
             self.gesture(MOUSE, [tuple(p) for p in path])
@@ -379,7 +380,7 @@ class MenuBar(SceneCase):
         self.press((Keys.ALT, "e"))
         self.assertEqual((self.shown(), self.focused()), (["menuEscena"], "mnuCopia"))
         self.press(Keys.ARROW_UP)
-        self.assertEqual(self.focused(), "mnuDesaVectorial")
+        self.assertEqual(self.focused(), "mnuPantalla")
         # Left and right go round the bar, each menu open on its first item.
         self.press(Keys.ARROW_LEFT)
         self.assertEqual((self.shown(), self.focused()), (["menuOpcions"], "mnuTrama"))
@@ -518,6 +519,7 @@ class MenuBar(SceneCase):
             ("menuitem", "Copia l'enllaç", {"keyshortcuts": "C"}),
             ("menuitem", "Desa la imatge", {"keyshortcuts": "D"}),
             ("menuitem", "Desa la imatge vectorial", {"keyshortcuts": "V"}),
+            ("menuitemcheckbox", "Pantalla completa", {"checked": "false", "keyshortcuts": "P"}),
         ])
         # Each item's underlined letter is its key, and no two are the same
         # in one menu.

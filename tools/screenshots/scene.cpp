@@ -58,6 +58,15 @@ void DragEveryHandle(Form1& window)
     }
 }
 
+// The ratio of the page's bench in a 1920 x 1080 window at a device pixel
+// ratio: the menu bar and the bench, 565 x 343 CSS pixels together, fill the
+// window's height, and the ratio is held in 65536ths, as Qt holds a window's.
+constexpr double Page1080pRatio(double devicePixelRatio)
+{
+    return static_cast<double>(static_cast<long long>(1080.0 / 343 * devicePixelRatio * 65536)) /
+           65536;
+}
+
 // The default lens: LensX 300, focal length 100, so F is at x 200 and 2F at 100.
 // The object positions keep the image and its label inside the 563-pixel
 // window and the labels on the top line apart.
@@ -88,6 +97,12 @@ constexpr std::array kScenes{
           Shot::ClientArea},
     Scene{"dragged-2x", "the same client area at device pixel ratio 2", 2, DragEveryHandle,
           Shot::ClientArea},
+    Scene{"dragged-1080p", "the same client area at the ratio of the page in a 1920 x 1080 window",
+          Page1080pRatio(1), DragEveryHandle, Shot::ClientArea},
+    Scene{"dragged-1080p-1.5x", "the same, that page at device pixel ratio 1.5",
+          Page1080pRatio(1.5), DragEveryHandle, Shot::ClientArea},
+    Scene{"dragged-1080p-2x", "the same, that page at device pixel ratio 2", Page1080pRatio(2),
+          DragEveryHandle, Shot::ClientArea},
     Scene{"dragged-4x", "the same client area at device pixel ratio 4, that of a copied picture", 4,
           DragEveryHandle, Shot::ClientArea},
 };

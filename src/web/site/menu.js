@@ -23,6 +23,15 @@ const menuActions = new Map([
   [quitItem, () => quit()],
 ]);
 
+// Takes an item out of its menu, for good: a feature this browser lacks.
+function dropMenuItem(item) {
+  for (const m of menus) {
+    m.entries = m.entries.filter((e) => e !== item);
+    for (const [letter, e] of Object.entries(m.letters)) if (e === item) delete m.letters[letter];
+  }
+  item.remove();
+}
+
 // Where the focus was before a menu opened, for it to go back there when a
 // choice or Escape closes the menu; null while no menu is open.
 let focusBeforeMenu = null;

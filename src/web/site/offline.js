@@ -2,14 +2,23 @@
 "use strict";
 
 // Offline: the service worker keeps the whole site. A page opened from a
-// file, or the single file, has none.
-if ("serviceWorker" in navigator && location.protocol.startsWith("http") &&
-    document.querySelector('link[rel="manifest"]')) {
+// file, the single file, or a page in a sandboxed frame (an origin of its
+// own, where even asking for the worker may throw) has none.
+function serviceWorkers() {
+  try {
+    return location.protocol.startsWith("http") && window.origin !== "null" &&
+      document.querySelector('link[rel="manifest"]') ? navigator.serviceWorker || null : null;
+  } catch (e) {
+    return null;
+  }
+}
+const workers = serviceWorkers();
+if (workers) {
   // A new build's worker waits until a page that has all its files asks it
   // to take over; the next visit then opens the new build. No page is ever
   // reloaded for it: someone may be reading it, and a screen reader in
   // browse mode sends the page no key and no pointer.
-  navigator.serviceWorker.register("sw.js").then((reg) => {
+  workers.register("sw.js").then((reg) => {
     const offer = () => { if (reg.waiting) reg.waiting.postMessage("take over"); };
     const watch = (worker) => worker?.addEventListener("statechange", () => {
       if (worker.state === "installed") offer();

@@ -15,10 +15,8 @@ const KINDS = { mouse: 0, pen: 1, touch: 2 };
 const BUTTON_BITS = [1, 4, 2, 8, 16];
 let captured = null;  // the pointer of the drag under way
 
-// The pointer's place on the bench, unrounded: the program takes the pixel under it.
 function where(e) {
-  const r = canvas.getBoundingClientRect();
-  return [e.clientX - r.left, e.clientY - r.top];
+  return benchPlace(e.clientX, e.clientY);
 }
 
 function onDown(e) {

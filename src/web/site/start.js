@@ -1,4 +1,4 @@
-// Starts the page: the canvas at the device's ratio, then the WebAssembly
+// Starts the page: the page fitted to its window, then the WebAssembly
 // bench, which draws the first scene, then the scene the address names, if
 // any. The other scripts of the page, loaded before this one, share its
 // top-level names.
@@ -13,14 +13,13 @@ let pageStarted = Promise.resolve();
     window.opticaFail("falta optica.js");
     return;
   }
-  fitRatio();
-  watchRatio();
+  refit();
   view.cls();
   pageStarted = createOptica({
     view: view,
     print: () => {},
     printErr: () => {},
-    onAbort: (what) => window.opticaFail("no s'ha pogut iniciar optica.wasm: " + what),
+    onAbort: (what) => window.opticaFail("no s'ha pogut iniciar optica.js: " + what),
   }).then((module) => {
     if (window.opticaFailed) return;
     bench = module;
@@ -28,7 +27,7 @@ let pageStarted = Promise.resolve();
     startWords();
     message.hidden = true;
     document.documentElement.dataset.ready = "1";
-  }, (err) => window.opticaFail("no s'ha pogut iniciar optica.wasm: " + err));
+  }, (err) => window.opticaFail("no s'ha pogut iniciar optica.js: " + err));
 
   // For the tests and the benchmark only.
   window.optica = {

@@ -1,6 +1,6 @@
 // The canvas that the WebAssembly bench draws on: the window services'
-// calls, made at once in client or device pixels, and the backing store
-// kept at the device pixel ratio.
+// calls, made at once in client or device pixels, at the ratio of the
+// canvas' device pixels to the bench's pixels (fit.js sets it).
 "use strict";
 
 const WIDTH = 563;
@@ -28,7 +28,7 @@ class Surface {
     this.canvas = target;
     this.ctx = target.getContext("2d", { alpha: false });
     this.paper = paper;
-    this.ratio = 1;
+    this.ratio = 0;  // until fitted
     this.textAscent = 11;
     // Set by the tests: every fill, segment and text of the last redraw, to
     // tell lines along rows and columns (device pixels) from slanted lines and
@@ -155,37 +155,4 @@ const view = Object.assign(screenSurface.calls(), {
   setChecked(i, on) {
     items[i].setAttribute("aria-checked", on ? "true" : "false");
   },
-});
-
-// The backing store follows the device pixel ratio, and the bench is drawn
-// again whenever the ratio changes (zoom, another screen).
-function fitRatio() {
-  screenSurface.fit(window.devicePixelRatio || 1);
-  canvas.style.width = WIDTH + "px";
-  canvas.style.height = HEIGHT + "px";
-}
-function ratioChanged() {
-  if ((window.devicePixelRatio || 1) === screenSurface.ratio) return;
-  fitRatio();
-  if (bench && !ended) bench._optica_paint();
-  watchRatio();
-}
-// A resolution query fires when the ratio changes; some changes (emulated
-// screens) come only with a resize, or a few frames after it with no event
-// of their own, so a resize also looks again over the next frames.
-let query = null;
-function watchRatio() {
-  if (query) query.removeEventListener("change", ratioChanged);
-  query = matchMedia("(resolution: " + screenSurface.ratio + "dppx)");
-  query.addEventListener("change", ratioChanged);
-}
-let framesToWatch = 0;
-function watchFrames() {
-  ratioChanged();
-  if (--framesToWatch > 0) requestAnimationFrame(watchFrames);
-}
-window.addEventListener("resize", () => {
-  if (framesToWatch <= 0) requestAnimationFrame(watchFrames);
-  framesToWatch = 30;
-  ratioChanged();
 });
