@@ -39,9 +39,9 @@ constexpr std::optional<MenuOption> MenuOptionOf(int number)
 // SliderKey's order. No key for any other number.
 constexpr std::optional<SliderKey> SliderKeyOf(int number)
 {
-    constexpr SliderKey keys[] = {SliderKey::Left,   SliderKey::Right,    SliderKey::Up,
-                                  SliderKey::Down,   SliderKey::PageUp,   SliderKey::PageDown,
-                                  SliderKey::Home,   SliderKey::End};
+    constexpr SliderKey keys[] = {SliderKey::Left, SliderKey::Right,  SliderKey::Up,
+                                  SliderKey::Down, SliderKey::PageUp, SliderKey::PageDown,
+                                  SliderKey::Home, SliderKey::End};
     if (number < 0 || number >= static_cast<int>(std::size(keys))) {
         return std::nullopt;
     }

@@ -16,9 +16,8 @@ EM_JS(void, optica_js_describe, (const char* text, int length),
 EM_JS(void, optica_js_announce, (const char* text, int length),
       { Module["view"].announce(HEAPU8.subarray(text, text + length)); });
 EM_JS(void, optica_js_handle,
-      (int index, const char* name, int nameLength, const char* text, int textLength,
-       double value, double min, double max, int vertical, double x, double y, double width,
-       double height),
+      (int index, const char* name, int nameLength, const char* text, int textLength, double value,
+       double min, double max, int vertical, double x, double y, double width, double height),
       {
           Module["view"].handle(index, HEAPU8.subarray(name, name + nameLength),
                                 HEAPU8.subarray(text, text + textLength),

@@ -52,8 +52,8 @@ TEST(PointerInput, ThePixelUnderThePointer)
     const struct {
         double at;
         float pixel;
-    } cases[] = {{150, 150},   {150.4, 150}, {160.6, 160},          {159.999999999, 159},
-                 {0.5, 0},     {0, 0},       {-0.5, -1},            {-40, -40}};
+    } cases[] = {{150, 150}, {150.4, 150}, {160.6, 160}, {159.999999999, 159},
+                 {0.5, 0},   {0, 0},       {-0.5, -1},   {-40, -40}};
     for (const auto& c : cases) {
         EXPECT_EQ(PixelUnder(c.at), c.pixel) << c.at;
     }

@@ -103,7 +103,7 @@ TEST(BenchPage, KeysAndValuesMoveTheHandlesThroughTheDragRules)
     w.ClearCalls();
     page.PressKey(Handle::Object, SliderKey::Up, true);
     page.PressKey(Handle::Tip, SliderKey::Home, false);
-    page.SetValue(Handle::Lens, 250);  // onto the object
+    page.SetValue(Handle::Lens, 250);   // onto the object
     page.SetValue(Handle::Focus, 350);  // onto the lens
     page.SetValue(Handle::Axis, std::nan(""));
     EXPECT_EQ(values(), before);
