@@ -14,20 +14,21 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # must not depend on the machine. Debian 12 and 13 both ship it.
 LINT_LLVM=19
 LINT_PACKAGES=("clang-format-$LINT_LLVM" "clang-tidy-$LINT_LLVM")
-# What the tests need on top: test and benchmark libraries, a virtual X server
-# with tools to drive it and read the screen and the clipboard, a font, the distribution's default
-# clang with its sanitizer and libFuzzer run-times and the symbolizer that names
-# the functions in their reports (lsan.supp needs the names), the formatter and linter,
-# the package's build and its checkers, Xlib for the benchmarks' window timer,
-# a headless Wayland compositor with Qt's Wayland plugin for the native
-# Wayland window, the accessibility bus with its Python client and a session
-# bus for reading the window as a screen reader does, and the screen reader
-# Orca, which listens to the window in a test of its own.
+# What the tests of build/test need on top: test and benchmark libraries, a
+# virtual X server with tools to drive it and read the screen and the
+# clipboard, a font, the package's build and its checkers, Xlib for the
+# benchmarks' window timer, a headless Wayland compositor with Qt's Wayland
+# plugin for the native Wayland window, the accessibility bus with its Python
+# client and a session bus for reading the window as a screen reader does, and
+# the screen reader Orca, which listens to the window in a test of its own.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool xclip imagemagick x11-utils fonts-dejavu-core
-               clang libclang-rt-dev llvm "${LINT_PACKAGES[@]}"
                "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream libx11-dev
                weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon orca)
+# build/sanitize on top: the distribution's default clang with its sanitizer
+# and libFuzzer run-times, and the symbolizer that names the functions in their
+# reports (lsan.supp needs the names).
+SANITIZE_PACKAGES=(clang libclang-rt-dev llvm)
 # Cross-building for arm64 on top of RUN_PACKAGES: the cross compiler, the
 # arm64 Qt (the host's supplies moc and the other tools), and dpkg-dev, which
 # names the host's library folder and reads the arm64 libraries' dependencies.

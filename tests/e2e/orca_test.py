@@ -64,7 +64,9 @@ class Desktop(ListenedCase):
             self.xdotool("windowfocus", "--sync", self.window)
             self.xdotool("keydown", "alt", "keydown", "o")
             try:
-                self.orca.wait_to_say("Trama", mark, timeout=10)
+                # The item itself: the bench's description names the grid too.
+                self.orca.wait_for(lambda said: any(s.startswith("Trama") for s in said), 10,
+                                   "the menu's item Trama", mark)
                 return
             except AssertionError:
                 if attempt == 2:
@@ -80,7 +82,7 @@ class Desktop(ListenedCase):
                 return self.key("t", "Trama activada.", timeout=10)
             except AssertionError:
                 said = self.orca.spoken()[mark:]
-                if attempt == 2 or any("Trama" in s for s in said):
+                if attempt == 2 or any(s.startswith("Trama") for s in said):
                     raise
         raise AssertionError("unreachable")
 
@@ -114,7 +116,11 @@ class Desktop(ListenedCase):
         # closed. T in an open menu that says nothing is a fault: the grid
         # would be on, and the next attempt would hear it switched off.
         said = self.grid_by_the_menu()
-        self.assertFalse([s for s in said if WHOLE in s], "one short sentence, not the whole")
+        # Orca 48 presents the bench again as the focus comes back to it from
+        # the menu (its name, role and the scene, as for any focus); past that,
+        # the change is one short sentence.
+        self.assertFalse([s for s in said if WHOLE in s and not s.startswith("Banc òptic image")],
+                         "one short sentence, not the whole")
 
         # Tab from the bench to its first handle: name, role and value; an
         # arrow: the new value, then the new scene once the key is let go.

@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <set>
 #include <string>
 
+#include "bench/client_area.h"
 #include "scene.h"
 
 namespace optica::screenshots {
@@ -20,20 +22,43 @@ QString FileOf(const Scene& scene)
     return QString::fromUtf8(scene.name.data(), static_cast<qsizetype>(scene.name.size())) + ".png";
 }
 
-// Pixels that differ between two pictures of the same size.
-qsizetype DifferingPixels(const QImage& a, const QImage& b)
+// The labels' text stands on the bench's rows 18 to 37. Its glyphs are the one
+// thing the system's font rasteriser shapes, and another release's can set a
+// pixel or two of them otherwise at a large ratio (Debian 13's, at 4.7): there
+// a few pixels may differ, one in 10,000 of the line's; elsewhere none.
+constexpr int kLabelTop = 18;
+constexpr int kLabelBottom = 38;
+constexpr qsizetype kLabelPixelsPerDifference = 10000;
+
+struct Differences {
+    qsizetype labels = 0;  // on the label line
+    qsizetype elsewhere = 0;
+    qsizetype labelPixels = 0;
+};
+
+// Pixels that differ between two pictures of the same size: a picture of the
+// client area alone, or of the window with its menu bar above the bench.
+Differences DifferingPixels(const QImage& a, const QImage& b)
 {
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
     const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    qsizetype n = 0;
+    const double ratio = static_cast<double>(x.width()) / ClientWidth;
+    const int benchTop = x.height() - static_cast<int>(std::lround(ClientHeight * ratio));
+    const int labelTop = benchTop + static_cast<int>(std::floor(kLabelTop * ratio));
+    const int labelBottom = benchTop + static_cast<int>(std::ceil(kLabelBottom * ratio));
+    Differences d;
+    d.labelPixels = static_cast<qsizetype>(labelBottom - labelTop) * x.width();
     for (int row = 0; row < x.height(); ++row) {
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        const bool labels = row >= labelTop && row < labelBottom;
         for (int col = 0; col < x.width(); ++col) {
-            n += p[col] != q[col] ? 1 : 0;
+            if (p[col] != q[col]) {
+                ++(labels ? d.labels : d.elsewhere);
+            }
         }
     }
-    return n;
+    return d;
 }
 
 TEST(CommittedScreenshots, MatchWhatTheCodeDrawsNow)
@@ -66,8 +91,9 @@ TEST(CommittedScreenshots, MatchWhatTheCodeDrawsNow)
             stale = true;
             continue;
         }
-        const qsizetype differing = DifferingPixels(committed, drawn);
-        if (differing != 0) {
+        const Differences d = DifferingPixels(committed, drawn);
+        const qsizetype differing = d.labels + d.elsewhere;
+        if (d.elsewhere != 0 || d.labels * kLabelPixelsPerDifference > d.labelPixels) {
             ADD_FAILURE() << "scene " << scene.name << ": " << differing << " of "
                           << drawn.width() * drawn.height() << " pixels of docs/screenshots/"
                           << file.toStdString() << " differ from what the code draws now; " << kFix;
