@@ -17,11 +17,6 @@ std::string_view HandleName(Handle h)
     return {};
 }
 
-double HandleNumber(const BenchState& s, Handle h)
-{
-    return h == Handle::Axis ? s.AxisY : SliderValue(s, h);
-}
-
 std::string HandleValue(const BenchState& s, Handle h)
 {
     const std::string n = SayCoordinate(SliderValue(s, h));

@@ -12,8 +12,5 @@ namespace optica {
 // slider's value in words ("x 300"; see SliderValue).
 std::string_view HandleName(Handle h);
 std::string HandleValue(const BenchState& s, Handle h);
-// Where the handle stands, as the page lays out its elements from it: x for the
-// object, the lens and the focal point, the object's height, the axis' y.
-double HandleNumber(const BenchState& s, Handle h);
 
 }  // namespace optica

@@ -33,6 +33,12 @@ SliderRange RangeOf(const BenchState& s, Handle h)
     return {};
 }
 
+SliderBounds BoundsOf(const BenchState& s, Handle h)
+{
+    const SliderRange range = RangeOf(s, h);
+    return {range.min.value_or(-UnboundedValue), range.max.value_or(UnboundedValue)};
+}
+
 namespace {
 
 // A change of the value as a step: up raises the value, and y grows downward.

@@ -28,6 +28,14 @@ SliderRange RangeOf(const BenchState& s, Handle h);
 // be given (a slider's minimum or maximum).
 inline constexpr double UnboundedValue = 1e9;
 
+// The range as a slider shows it, a number on each side: -UnboundedValue or
+// UnboundedValue where the drag rules set no limit.
+struct SliderBounds {
+    double min = 0;
+    double max = 0;
+};
+SliderBounds BoundsOf(const BenchState& s, Handle h);
+
 // The keys that move a focused handle.
 enum class SliderKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 

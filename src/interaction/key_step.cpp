@@ -1,5 +1,7 @@
 #include "interaction/key_step.h"
 
+#include <cmath>
+
 #include "bench/thin_lens.h"
 #include "interaction/pointer_handling.h"
 
@@ -51,7 +53,8 @@ Orientation OrientationOf(Handle h)
 
 bool KeyStep(BenchState& s, WindowServices& w, Handle h, float step)
 {
-    if (Dragging(s)) {
+    // A step that is no number (a screen reader's value that was none) moves nothing.
+    if (Dragging(s) || !std::isfinite(step)) {
         return false;
     }
     double x = 0;

@@ -30,7 +30,8 @@ Orientation OrientationOf(Handle h);
 // step that a rule refuses changes nothing; unlike a press, it reaches a handle
 // that another one covers. The hint goes as a drag's first move takes it; the
 // pointer's shape is left as it was. Nothing happens while a pointer drag is
-// under way. Returns true when the scene must be redrawn.
+// under way, nor for a step that is not finite. Returns true when the scene
+// must be redrawn.
 [[nodiscard]] bool KeyStep(BenchState& s, WindowServices& w, Handle h, float step);
 
 }  // namespace optica

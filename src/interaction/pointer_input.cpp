@@ -1,21 +1,28 @@
 #include "interaction/pointer_input.h"
 
+#include <cmath>
+
 #include "interaction/pointer_handling.h"
 
 namespace optica {
 
-void PointerDown(BenchState& s, WindowServices& w, PointerKind kind, float X, float Y)
+float PixelUnder(double at)
 {
-    MouseDown(s, w, X, Y, ReachOf(kind));
+    return static_cast<float>(std::floor(at));
 }
 
-bool PointerMove(BenchState& s, WindowServices& w, PointerKind kind, float X, float Y)
+void PointerDown(BenchState& s, WindowServices& w, PointerKind kind, double X, double Y)
+{
+    MouseDown(s, w, PixelUnder(X), PixelUnder(Y), ReachOf(kind));
+}
+
+bool PointerMove(BenchState& s, WindowServices& w, PointerKind kind, double X, double Y)
 {
     // A finger sliding with nothing grabbed is no hover: nothing to show.
     if (!Hovers(kind) && !Dragging(s)) {
         return false;
     }
-    return MouseMove(s, w, X, Y);
+    return MouseMove(s, w, PixelUnder(X), PixelUnder(Y));
 }
 
 void PointerUp(BenchState& s, WindowServices& w)

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <array>
-#include <cmath>
 #include <cstddef>
 
 #include "bench/client_area.h"
@@ -20,13 +19,6 @@
 namespace optica {
 
 namespace {
-
-// The handlers work in whole pixels: the one under the pointer, as on the page.
-QPoint PixelOf(const QMouseEvent* event)
-{
-    const QPointF p = event->position();
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-}
 
 std::optional<SliderKey> SliderKeyOf(int key)
 {
@@ -181,16 +173,14 @@ void BenchView::mousePressEvent(QMouseEvent* event)
 {
     // Whatever the mouse does is drawn as the mouse alone draws it.
     ShowMark(false);
-    const QPoint p = PixelOf(event);
-    PointerDown(state_, services_, PointerKindOf(*event), static_cast<float>(p.x()),
-                static_cast<float>(p.y()));
+    const QPointF p = event->position();
+    PointerDown(state_, services_, PointerKindOf(*event), p.x(), p.y());
 }
 
 void BenchView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = PixelOf(event);
-    if (PointerMove(state_, services_, PointerKindOf(*event), static_cast<float>(p.x()),
-                    static_cast<float>(p.y()))) {
+    const QPointF p = event->position();
+    if (PointerMove(state_, services_, PointerKindOf(*event), p.x(), p.y())) {
         markShown_ = false;
         // Synchronous, so the new scene is on screen before the next event.
         repaint();

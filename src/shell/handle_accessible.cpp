@@ -81,13 +81,13 @@ void HandleAccessible::setCurrentValue(const QVariant& value)
 QVariant HandleAccessible::maximumValue() const
 {
     const BenchView* v = view();
-    return v != nullptr ? RangeOf(v->state(), handle_).max.value_or(UnboundedValue) : 0.0;
+    return v != nullptr ? BoundsOf(v->state(), handle_).max : 0.0;
 }
 
 QVariant HandleAccessible::minimumValue() const
 {
     const BenchView* v = view();
-    return v != nullptr ? RangeOf(v->state(), handle_).min.value_or(-UnboundedValue) : 0.0;
+    return v != nullptr ? BoundsOf(v->state(), handle_).min : 0.0;
 }
 
 QVariant HandleAccessible::minimumStepSize() const

@@ -35,14 +35,14 @@ void BenchPage::Paint()
     }
 }
 
-void BenchPage::PointerDown(PointerKind kind, float x, float y)
+void BenchPage::PointerDown(PointerKind kind, double x, double y)
 {
     if (!ended_) {
         optica::PointerDown(state_, w_, kind, x, y);
     }
 }
 
-void BenchPage::PointerMove(PointerKind kind, float x, float y)
+void BenchPage::PointerMove(PointerKind kind, double x, double y)
 {
     if (!ended_ && optica::PointerMove(state_, w_, kind, x, y)) {
         DrawBench(state_, w_);
@@ -61,6 +61,18 @@ void BenchPage::KeyStep(Handle h, float step)
     if (!ended_ && optica::KeyStep(state_, w_, h, step)) {
         DrawBench(state_, w_);
     }
+}
+
+void BenchPage::PressKey(Handle h, SliderKey key, bool shift)
+{
+    if (const std::optional<float> step = StepForKey(state_, h, key, shift)) {
+        KeyStep(h, *step);
+    }
+}
+
+void BenchPage::SetValue(Handle h, double value)
+{
+    KeyStep(h, StepToValue(state_, h, value));
 }
 
 SceneNews BenchPage::Tell()

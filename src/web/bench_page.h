@@ -7,6 +7,7 @@
 #include "bench/bench_state.h"
 #include "bench/scene_facts.h"
 #include "drawing/window_services.h"
+#include "interaction/handle_slider.h"
 #include "interaction/key_step.h"
 #include "interaction/pointer_kind.h"
 #include "interaction/scene_teller.h"
@@ -23,11 +24,19 @@ public:
     // Start-up: the bench's defaults, then the first scene.
     void Load();
     void Paint();
-    void PointerDown(PointerKind kind, float x, float y);
-    void PointerMove(PointerKind kind, float x, float y);
+    // At the pointer's place in client pixels, unrounded: the core takes the
+    // pixel under it.
+    void PointerDown(PointerKind kind, double x, double y);
+    void PointerMove(PointerKind kind, double x, double y);
     void PointerUp();
-    // Moves a handle by a key: `step` pixels along its direction.
+    // Moves a handle by a key step: `step` pixels along its direction.
     void KeyStep(Handle h, float step);
+    // A key on a handle's slider, with Shift held or not: the key step the
+    // core gives it, if the key moves this handle.
+    void PressKey(Handle h, SliderKey key, bool shift);
+    // A slider's value set as a screen reader sets it: the key step to that
+    // value, through the drag rules.
+    void SetValue(Handle h, double value);
     // The scene in words and what changed in it since last told; the page
     // asks when a drag, a key step or a toggle has ended, not on every move.
     SceneNews Tell();

@@ -1,12 +1,16 @@
 #pragma once
 
 // The numbers that the page's scripts (site/*.js) and the program pass each
-// other for the menu's items, the pointer's kind and the pointer's shape,
-// named once on this side.
+// other for the menu's items, the handles, the keys on them, the pointer's
+// kind and the pointer's shape, named once on this side.
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 
 #include "drawing/window_services.h"
+#include "interaction/handle_slider.h"
+#include "interaction/key_step.h"
 #include "interaction/pointer_kind.h"
 
 namespace optica {
@@ -29,6 +33,29 @@ constexpr std::optional<MenuOption> MenuOptionOf(int number)
     case FeixosItem: return MenuOption::Feixos;
     default: return std::nullopt;
     }
+}
+
+// The keys on a handle's slider, as the script's SLIDER_KEYS numbers them:
+// SliderKey's order. No key for any other number.
+constexpr std::optional<SliderKey> SliderKeyOf(int number)
+{
+    constexpr SliderKey keys[] = {SliderKey::Left, SliderKey::Right,  SliderKey::Up,
+                                  SliderKey::Down, SliderKey::PageUp, SliderKey::PageDown,
+                                  SliderKey::Home, SliderKey::End};
+    if (number < 0 || number >= static_cast<int>(std::size(keys))) {
+        return std::nullopt;
+    }
+    return keys[number];
+}
+
+// The handles by their place in HandleOrder, the page's order. No handle for
+// any other number.
+constexpr std::optional<Handle> HandleByNumber(int number)
+{
+    if (number < 0 || number >= static_cast<int>(HandleOrder.size())) {
+        return std::nullopt;
+    }
+    return HandleOrder[static_cast<std::size_t>(number)];
 }
 
 // The pointer's kind, as the script's KINDS numbers it. Any other number is a

@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "bench/client_area.h"
+#include "interaction/handle_box.h"
 #include "interaction/handle_label.h"
+#include "interaction/handle_slider.h"
 
 // NOLINTBEGIN: the bodies are JavaScript.
 EM_JS(void, optica_js_describe, (const char* text, int length),
@@ -13,11 +16,13 @@ EM_JS(void, optica_js_describe, (const char* text, int length),
 EM_JS(void, optica_js_announce, (const char* text, int length),
       { Module["view"].announce(HEAPU8.subarray(text, text + length)); });
 EM_JS(void, optica_js_handle,
-      (int index, const char* name, int nameLength, const char* value, int valueLength,
-       double number),
+      (int index, const char* name, int nameLength, const char* text, int textLength, double value,
+       double min, double max, int vertical, double x, double y, double width, double height),
       {
           Module["view"].handle(index, HEAPU8.subarray(name, name + nameLength),
-                                HEAPU8.subarray(value, value + valueLength), number);
+                                HEAPU8.subarray(text, text + textLength),
+                                {value : value, min : min, max : max, vertical : vertical != 0},
+                                [ x, y, width, height ]);
       });
 // NOLINTEND
 
@@ -34,13 +39,17 @@ void TellPageInWords(BenchPage& page, bool scene)
             optica_js_announce(news.change.data(), static_cast<int>(news.change.size()));
         }
     }
+    const BenchState& s = page.state();
     for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
         const Handle h = HandleOrder[i];
         const std::string_view name = HandleName(h);
-        const std::string value = HandleValue(page.state(), h);
+        const std::string text = HandleValue(s, h);
+        const SliderBounds bounds = BoundsOf(s, h);
+        const Box box = BoxOf(s, h, ClientWidth, ClientHeight);
         optica_js_handle(static_cast<int>(i), name.data(), static_cast<int>(name.size()),
-                         value.data(), static_cast<int>(value.size()),
-                         HandleNumber(page.state(), h));
+                         text.data(), static_cast<int>(text.size()), SliderValue(s, h), bounds.min,
+                         bounds.max, OrientationOf(h) == Orientation::Vertical ? 1 : 0, box.x,
+                         box.y, box.width, box.height);
     }
 }
 

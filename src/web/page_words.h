@@ -4,10 +4,12 @@
 
 namespace optica {
 
-// Hands the page's script what a screen reader needs: each handle's name,
-// value and number, in the handles' keyboard order; with `scene`, also the
-// scene's whole description when it changed (view.describe) and the short
-// sentence of what changed, when there is one (view.announce).
+// Hands the page's script what a screen reader needs and where each handle's
+// element lies, in the handles' keyboard order (view.handle): its name, its
+// value in words, its slider (value, bounds, orientation) and its box over
+// the bench, as the core has them; with `scene`, also the scene's whole
+// description when it changed (view.describe) and the short sentence of what
+// changed, when there is one (view.announce).
 void TellPageInWords(BenchPage& page, bool scene);
 
 }  // namespace optica

@@ -2,8 +2,6 @@
 // calls the exported functions below for its events.
 #include <emscripten/emscripten.h>
 
-#include <cstddef>
-
 #include "web/bench_page.h"
 #include "web/canvas_window_services.h"
 #include "web/page_numbers.h"
@@ -20,12 +18,13 @@ optica::BenchPage page(services);
 extern "C" {
 
 // kind: optica::MouseKind, optica::PenKind or optica::TouchKind.
-EMSCRIPTEN_KEEPALIVE void optica_pointer_down(int kind, float x, float y)
+// x, y: the pointer's place on the bench in client pixels, unrounded.
+EMSCRIPTEN_KEEPALIVE void optica_pointer_down(int kind, double x, double y)
 {
     page.PointerDown(optica::PointerKindOf(kind), x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void optica_pointer_move(int kind, float x, float y)
+EMSCRIPTEN_KEEPALIVE void optica_pointer_move(int kind, double x, double y)
 {
     page.PointerMove(optica::PointerKindOf(kind), x, y);
 }
@@ -48,16 +47,27 @@ EMSCRIPTEN_KEEPALIVE void optica_paint()
     page.Paint();
 }
 
-// handle: 0 object, 1 its tip, 2 lens, 3 focal point, 4 axis; step in pixels
-// along x, or along y downward for the tip and the axis.
-EMSCRIPTEN_KEEPALIVE void optica_key_step(int handle, float step)
+// handle: 0 object, 1 its tip, 2 lens, 3 focal point, 4 axis (HandleOrder);
+// key: a slider's key by the script's number (optica::SliderKeyOf); shift
+// not 0 with Shift held. Other numbers do nothing.
+EMSCRIPTEN_KEEPALIVE void optica_key(int handle, int key, int shift)
 {
-    if (handle >= 0 && handle < static_cast<int>(optica::HandleOrder.size())) {
-        page.KeyStep(optica::HandleOrder[static_cast<std::size_t>(handle)], step);
+    const auto h = optica::HandleByNumber(handle);
+    const auto k = optica::SliderKeyOf(key);
+    if (h && k) {
+        page.PressKey(*h, *k, shift != 0);
     }
 }
 
-// Hands the page the handles' values (view.handle) and, with `scene` not 0,
+// The handle's slider set to `value`, as a screen reader sets it.
+EMSCRIPTEN_KEEPALIVE void optica_set_value(int handle, double value)
+{
+    if (const auto h = optica::HandleByNumber(handle)) {
+        page.SetValue(*h, value);
+    }
+}
+
+// Hands the page each handle's slider and box (view.handle) and, with `scene` not 0,
 // the scene in words (view.describe, view.announce): the page asks for the
 // values on every key step, for the scene when a drag, a key step or a toggle
 // has ended.

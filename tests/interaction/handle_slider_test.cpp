@@ -32,6 +32,9 @@ TEST(HandleSlider, ValueRisesRightAndUpAndTheRangeIsTheDragRules)
         EXPECT_EQ(SliderValue(s, c.handle), c.value);
         EXPECT_EQ(RangeOf(s, c.handle).min, c.min);
         EXPECT_EQ(RangeOf(s, c.handle).max, c.max);
+        // As a slider shows it: a number on each side.
+        EXPECT_EQ(BoundsOf(s, c.handle).min, c.min.value_or(-UnboundedValue));
+        EXPECT_EQ(BoundsOf(s, c.handle).max, c.max.value_or(UnboundedValue));
     }
 }
 

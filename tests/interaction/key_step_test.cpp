@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,25 @@ TEST(KeyStep, FollowsTheDragRules)
             } else {
                 d.Paint();
             }
+        }
+    }
+}
+
+// A step that is no number (a screen reader's value that was none) or has no
+// end is no drag at all: nothing moves and nothing is called.
+TEST(KeyStep, AStepThatIsNoNumberDoesNothing)
+{
+    for (const float step :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
+        for (const Handle h : HandleOrder) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(h)) + " by " + std::to_string(step));
+            PointerDriver d;
+            const BenchState before = d.s;
+            d.Take();
+            EXPECT_FALSE(KeyStep(d.s, d.w, h, step));
+            ExpectSameBench(d.s, before);
+            EXPECT_EQ(d.Take(), Log{});
         }
     }
 }
@@ -165,18 +185,16 @@ TEST(HandleLabel, NamesAndValues)
         Handle handle;
         const char* name;
         const char* value;
-        double number;
     } cases[] = {
-        {Handle::Object, "Objecte", "x menys 40.000", -40000},
-        {Handle::Tip, "Punta de l'objecte", "alçada menys 7", -7},
-        {Handle::Lens, "Lent", "x 300", 300},
-        {Handle::Focus, "Focus", "x 400, distància focal 100", 400},
-        {Handle::Axis, "Eix òptic", "alçada 141 sobre la vora inferior", 175},
+        {Handle::Object, "Objecte", "x menys 40.000"},
+        {Handle::Tip, "Punta de l'objecte", "alçada menys 7"},
+        {Handle::Lens, "Lent", "x 300"},
+        {Handle::Focus, "Focus", "x 400, distància focal 100"},
+        {Handle::Axis, "Eix òptic", "alçada 141 sobre la vora inferior"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HandleName(c.handle), c.name);
         EXPECT_EQ(HandleValue(s, c.handle), c.value);
-        EXPECT_EQ(HandleNumber(s, c.handle), c.number);
     }
 }
 

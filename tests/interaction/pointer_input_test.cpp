@@ -44,6 +44,21 @@ constexpr Press kPresses[] = {
     {"mouse at its reach", PointerKind::Mouse, 305, false},
 };
 
+// The handlers get the pixel under the pointer, whatever the platform's
+// position: between pixels, just short of the next one (nearer than a float
+// tells apart), or left of and above the client area.
+TEST(PointerInput, ThePixelUnderThePointer)
+{
+    const struct {
+        double at;
+        float pixel;
+    } cases[] = {{150, 150}, {150.4, 150}, {160.6, 160}, {159.999999999, 159},
+                 {0.5, 0},   {0, 0},       {-0.5, -1},   {-40, -40}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PixelUnder(c.at), c.pixel) << c.at;
+    }
+}
+
 TEST(PointerInput, AFingerGrabsFromFartherThanAMouseOrAPen)
 {
     for (const Press& p : kPresses) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,70 @@ TEST(PageNumbers, MenuItemsByTheirNumbersOnly)
     for (const int unknown : {-1, 2, 99}) {
         EXPECT_EQ(MenuOptionOf(unknown), std::nullopt) << unknown;
     }
+}
+
+// Each handle and slider key by the script's number, and none for another.
+TEST(PageNumbers, HandlesAndKeysByTheirNumbersOnly)
+{
+    EXPECT_EQ(HandleByNumber(0), Handle::Object);
+    EXPECT_EQ(HandleByNumber(4), Handle::Axis);
+    EXPECT_EQ(SliderKeyOf(0), SliderKey::Left);
+    EXPECT_EQ(SliderKeyOf(2), SliderKey::Up);
+    EXPECT_EQ(SliderKeyOf(7), SliderKey::End);
+    for (const int unknown : {-1, 8, 99}) {
+        EXPECT_EQ(SliderKeyOf(unknown), std::nullopt) << unknown;
+    }
+    for (const int unknown : {-1, 5}) {
+        EXPECT_EQ(HandleByNumber(unknown), std::nullopt) << unknown;
+    }
+}
+
+// The pointer's place as the page has it, between pixels: the pixel under it,
+// also where a float would round it up to the next one.
+TEST(BenchPage, APointerBetweenPixelsActsAtThePixelUnderIt)
+{
+    RecordingSurface w;
+    BenchPage page(w);
+    page.Load();
+    page.PointerDown(PointerKind::Mouse, 300.9, 250.5);
+    page.PointerMove(PointerKind::Mouse, 349.999999999, 250.5);
+    page.PointerUp();
+    EXPECT_EQ(page.state().LensX, 349);
+}
+
+// A key and a value set on a slider go through the core's key steps and the
+// drag rules: the axis rises with Up, End takes the object to the lens' left,
+// an arrow across a handle or a value a drag refuses moves nothing.
+TEST(BenchPage, KeysAndValuesMoveTheHandlesThroughTheDragRules)
+{
+    RecordingSurface w;
+    BenchPage page(w);
+    page.Load();
+    page.PressKey(Handle::Axis, SliderKey::Up, false);
+    EXPECT_EQ(page.state().AxisY, 174);
+    page.PressKey(Handle::Object, SliderKey::End, false);
+    EXPECT_EQ(page.state().ObjectX, 298);
+    page.PressKey(Handle::Lens, SliderKey::PageUp, true);
+    EXPECT_EQ(page.state().LensX, 350);
+    page.SetValue(Handle::Tip, -30);
+    EXPECT_EQ(page.state().ObjectHeight, -30);
+    page.SetValue(Handle::Axis, 200);
+    EXPECT_EQ(page.state().AxisY, 116);
+    const auto values = [&page] {
+        std::array<double, HandleOrder.size()> v{};
+        std::transform(HandleOrder.begin(), HandleOrder.end(), v.begin(),
+                       [&page](Handle h) { return SliderValue(page.state(), h); });
+        return v;
+    };
+    const auto before = values();
+    w.ClearCalls();
+    page.PressKey(Handle::Object, SliderKey::Up, true);
+    page.PressKey(Handle::Tip, SliderKey::Home, false);
+    page.SetValue(Handle::Lens, 250);   // onto the object
+    page.SetValue(Handle::Focus, 350);  // onto the lens
+    page.SetValue(Handle::Axis, std::nan(""));
+    EXPECT_EQ(values(), before);
+    EXPECT_EQ(w.Redraws(), 0);
 }
 
 TEST(BenchPage, ToggleFlipsTheCheckMarkAndRedrawsOnce)

@@ -130,6 +130,20 @@ class Pointer(BrowserCase):
         self.gesture(MOUSE, [(250, 200), (250, 330)])
         self.assertEqual(self.count(20, 0, 21, 316, BLACK), 0)
 
+    def test_a_place_between_pixels_acts_at_the_pixel_under_it(self):
+        # The page hands the program the pointer's place unrounded (a page at
+        # another scale has places between pixels); the program takes the
+        # pixel under it, also just short of the next one.
+        self.driver.execute_script(
+            "const m = window.optica.module();"
+            "m._optica_pointer_down(0, 300.9, 250.5);"
+            "m._optica_pointer_move(0, 349.999999999, 250.5);"
+            "m._optica_pointer_up(); m._optica_tell(0);")
+        self.assertGreater(self.column_has(349, BROWN), 200)
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('.handle')[2].getAttribute('aria-valuetext')"),
+            "x 349")
+
     def test_a_drag_refused_by_its_constraint_changes_nothing(self):
         # The object cannot pass the lens.
         self.gesture(MOUSE, [(100, 160), (299, 160)])
@@ -607,6 +621,14 @@ class BadFiles(BrowserCase):
 
 
 HANDLES = ["Objecte", "Punta de l'objecte", "Lent", "Focus", "Eix òptic"]
+
+
+def spoken_number(text):
+    """The first number of a handle's value in words ("alçada menys 30": -30)."""
+    sign, digits = re.search(r"(menys )?(\d+)", text).groups()
+    return -int(digits) if sign else int(digits)
+
+
 SHIFT_RIGHT = (Keys.SHIFT, Keys.ARROW_RIGHT)
 SHIFT_LEFT = (Keys.SHIFT, Keys.ARROW_LEFT)
 SHIFT_UP = (Keys.SHIFT, Keys.ARROW_UP)
@@ -653,8 +675,21 @@ class KeyboardCase(BrowserCase):
                           "value": n.get("value", {}).get("value"),
                           "dom": n.get("backendDOMNodeId"),
                           "description": n.get("description", {}).get("value", ""),
-                          "focused": bool(props.get("focused"))})
+                          "focused": bool(props.get("focused")), "properties": props})
         return nodes
+
+    def sliders(self):
+        """The handles as Chromium's tree has them, in the page's order."""
+        return [n for n in self.ax_nodes() if n["role"] == "slider"]
+
+    def set_value(self, i, value):
+        """Sets handle i's slider as a screen reader does: the new value, then
+        the input and change events that the browser sends for it."""
+        self.driver.execute_script(
+            "const h = document.querySelectorAll('.handle')[arguments[0]];"
+            "h.value = String(arguments[1]);"
+            "h.dispatchEvent(new Event('input', {bubbles: true}));"
+            "h.dispatchEvent(new Event('change', {bubbles: true}));", i, value)
 
 
 class Keyboard(KeyboardCase):
@@ -664,7 +699,7 @@ class Keyboard(KeyboardCase):
         # aria-valuetext, which the tree does not hand out through DevTools.
         wanted = [("menuitem", "Opcions", None, None)] + [
             ("slider", name, number, text) for name, number, text in zip(
-                HANDLES, [100, 50, 300, 400, 175],
+                HANDLES, [100, 50, 300, 400, 141],
                 ["x 100", "alçada 50", "x 300", "x 400, distància focal 100",
                  "alçada 141 sobre la vora inferior"])]
         for role, name, number, text in wanted:
@@ -721,6 +756,103 @@ class Keyboard(KeyboardCase):
                 self.hover(550, 300)  # away from every handle: no hint, as after the keys
                 self.assertEqual(self.canvas_url(), by_keys)
                 self.assertEqual(self.value(i), value)
+
+    # The keys beyond the arrows, and the axis, whose value rises as it goes
+    # up: each from the start-up scene, with the value in words after it and,
+    # for the axis, where it is drawn.
+    PAGE_KEYS = [
+        (4, [Keys.ARROW_UP], "alçada 142 sobre la vora inferior", 174),
+        (4, [Keys.PAGE_UP], "alçada 191 sobre la vora inferior", 125),
+        (4, [Keys.PAGE_DOWN, Keys.PAGE_DOWN], "alçada 41 sobre la vora inferior", 275),
+        (4, [Keys.HOME, Keys.END], "alçada 141 sobre la vora inferior", 175),  # no limit
+        (0, [Keys.END], "x 298", None),  # 2 pixels left of the lens
+        (0, [Keys.HOME], "x 100", None),
+        (0, [Keys.PAGE_DOWN], "x 50", None),
+        (1, [Keys.PAGE_UP], "alçada 100", None),
+        (1, [Keys.END, Keys.HOME], "alçada 50", None),
+        (2, [Keys.HOME], "x 102", None),  # 2 pixels right of the object
+        (2, [Keys.END, Keys.PAGE_UP], "x 350", None),
+        (3, [Keys.HOME], "x 301, distància focal 1", None),  # 1 pixel right of the lens
+        (3, [Keys.PAGE_DOWN], "x 350, distància focal 50", None),
+    ]
+
+    def test_page_keys_home_end_and_the_axis_upward(self):
+        for i, keys, value, axis_y in self.PAGE_KEYS:
+            with self.subTest(handle=HANDLES[i], keys=keys):
+                self.open()
+                self.focus_handle(i)
+                self.press(*keys)
+                self.assertEqual(self.value(i), value)
+                self.assertEqual(self.sliders()[i]["value"], spoken_number(value))
+                if axis_y is not None:
+                    self.assertEqual(self.pixels([(20, axis_y - 1), (20, axis_y)]),
+                                     [BACKGROUND, BLACK])
+
+    def test_sliders_that_a_screen_reader_can_adjust(self):
+        # What Chromium hands screen readers for each handle: a slider with its
+        # value, the drag rules' bounds (a billion where there is none), its
+        # orientation and a value that can be set. Chromium offers increment and
+        # decrement (on Android, the swipes' scroll forward and backward) only
+        # on a native range input, which moves by its step: one pixel.
+        unbounded = 1e9
+        wanted = [(100, -unbounded, 298, "horizontal"), (50, -unbounded, unbounded, "vertical"),
+                  (300, 102, unbounded, "horizontal"), (400, 301, unbounded, "horizontal"),
+                  (141, -unbounded, unbounded, "vertical")]
+        sliders = self.sliders()
+        self.assertEqual([n["name"] for n in sliders], HANDLES)
+        for node, (value, least, most, orientation) in zip(sliders, wanted):
+            with self.subTest(handle=node["name"]):
+                p = node["properties"]
+                self.assertEqual((node["value"], p["valuemin"], p["valuemax"], p["orientation"]),
+                                 (value, least, most, orientation))
+                self.assertIs(p["settable"], True)
+                self.assertIs(p["focusable"], True)
+                element = self.driver.execute_cdp_cmd(
+                    "DOM.describeNode", {"backendNodeId": node["dom"]})["node"]
+                attributes = element["attributes"]
+                attributes = dict(zip(attributes[::2], attributes[1::2]))
+                self.assertEqual((element["nodeName"], attributes.get("type"),
+                                  attributes.get("step")), ("INPUT", "range", "1"))
+        # Its increment and decrement as the browser makes them: a step of the
+        # slider, then its input event.
+        for i, method, value in ((4, "stepUp", "alçada 142 sobre la vora inferior"),
+                                 (0, "stepDown", "x 99")):
+            self.driver.execute_script(
+                "const h = document.querySelectorAll('.handle')[arguments[0]];"
+                "h[arguments[1]](); h.dispatchEvent(new Event('input', {bubbles: true}));",
+                i, method)
+            self.assertEqual(self.value(i), value)
+        self.assertEqual(self.pixels([(20, 173), (20, 174)]), [BACKGROUND, BLACK])
+
+    def test_a_value_set_as_a_screen_reader_sets_it(self):
+        # Each value set goes through the same drag as a pointer's, one after
+        # the other from the start-up scene, and what changed is told at once.
+        # The slider holds a value within the drag rules' bounds.
+        cases = [
+            (2, 320, "x 320", [((320, 60), BROWN), ((300, 60), BACKGROUND)],
+             "real, invertida i més petita"),
+            (4, 200, "alçada 200 sobre la vora inferior", [((20, 116), BLACK)], None),
+            (1, -30, "alçada menys 30", [((100, 130), BLUE)], None),
+            (0, 1000, "x 318", [((318, 130), BLUE)], "virtual"),  # 2 pixels left of the lens
+            (3, 0, "x 321, distància focal 1", [], "real"),  # 1 pixel right of the lens
+        ]
+        for i, value, said, probes, told in cases:
+            with self.subTest(handle=HANDLES[i], value=value):
+                self.set_value(i, value)
+                self.assertEqual(self.value(i), said)
+                self.assertEqual(self.sliders()[i]["value"], spoken_number(said))
+                for (x, y), rgb in probes:
+                    self.assertEqual(self.pixel(x, y), rgb, "pixel %d,%d" % (x, y))
+                if told:
+                    self.assertIn("ara la imatge és " + told, self.said())
+        # The lens onto the object, from the slider and from the program:
+        # refused, nothing changes.
+        picture = self.canvas_url()
+        self.set_value(2, 250)
+        self.driver.execute_script("window.optica.module()._optica_set_value(2, 250);"
+                                   "window.optica.module()._optica_tell(1)")
+        self.assertEqual((self.value(0), self.value(2)), ("x 318", "x 320"))
+        self.assertEqual(self.canvas_url(), picture)
 
     def test_a_refused_step_changes_nothing(self):
         # The object to 2 pixels left of the lens: 100 + 190 + 8 = 298.
@@ -822,27 +954,71 @@ class Words(KeyboardCase):
         ActionChains(self.driver).key_up(Keys.ARROW_LEFT).key_up(Keys.SHIFT).perform()
         self.assertEqual(self.said(), "Objecte entre una i dues distàncies focals: ara la imatge "
                          "és real, invertida i més gran; no es veu, queda més a la dreta.")
+        # A held key whose release never comes to the handle: the window loses
+        # the focus (another tab comes to the front), or the focus moves on (Tab
+        # while the key is down). The change is told all the same.
+        for i, key, leave, change in ((0, Keys.END, "window", "ara la imatge és virtual"),
+                                      (3, Keys.HOME, "tab", "ara la imatge és real")):
+            with self.subTest(handle=HANDLES[i], leave=leave):
+                self.focus_handle(i)
+                before = self.said()
+                ActionChains(self.driver).key_down(key).perform()
+                self.assertEqual(self.said(), before)
+                if leave == "window":
+                    page = self.driver.current_window_handle
+                    self.driver.switch_to.new_window("tab")
+                    self.driver.close()
+                    self.driver.switch_to.window(page)
+                else:
+                    ActionChains(self.driver).send_keys(Keys.TAB).perform()
+                    self.assertEqual(self.focused_label(), HANDLES[i + 1])
+                self.assertIn(change, self.said())
+                ActionChains(self.driver).key_up(key).perform()
+        self.assertEqual((self.value(0), self.value(3)), ("x 298", "x 301, distància focal 1"))
         # A toggle: the option alone.
         self.press((Keys.ALT, "o"), "f")
         WebDriverWait(self.driver, 5).until(lambda d: self.said() == "Feixos de llum desactivats.")
         self.assertTrue(self.description().endswith("feixos de llum desactivats."))
+        # The whole description on demand: L on a handle (the focus is back on
+        # the axis after the menu), and again, heard again after a silence.
+        self.assertEqual(self.focused_label(), HANDLES[4])
+        whole = self.driver.execute_script(
+            "const region = document.getElementById('sceneChange');"
+            "window.heard = [];"
+            "new MutationObserver(() => heard.push(region.textContent))"
+            "  .observe(region, {childList: true, characterData: true, subtree: true});"
+            "return document.getElementById('scene').textContent")
+        self.assertTrue(whole.startswith("Objecte a ") and "Distància focal" in whole, whole)
+        self.press("l")
+        self.assertEqual(self.said(), whole)
+        self.press("l")
+        WebDriverWait(self.driver, 5).until(lambda d: self.said() == whole)
+        self.assertEqual(self.driver.execute_script("return heard"), [whole, "", whole])
+        self.assertEqual(self.value(4), "alçada 141 sobre la vora inferior")
 
 
-# Finds, in a screenshot of the page, the pixels of the focus ring's colour
-# inside a page rectangle; the screenshot is decoded by the page itself.
-RING_JS = """
-const [png, x0, y0, x1, y1, done] = arguments;
+# Counts, in a screenshot of the page (decoded by the page itself), inside a
+# rectangle of bench coordinates: with `what` "ring", the pixels of the focus
+# ring's colour; with "not bench", the bytes that differ from the canvas'.
+SCREEN_JS = """
+const [png, left, top, x0, y0, x1, y1, what, done] = arguments;
 const img = new Image();
 img.onload = () => {
   const c = document.createElement('canvas');
   c.width = img.width; c.height = img.height;
   const g = c.getContext('2d');
   g.drawImage(img, 0, 0);
-  const d = g.getImageData(x0, y0, x1 - x0, y1 - y0).data;
-  let n = 0;
-  for (let i = 0; i < d.length; i += 4)
-    if (d[i] === 0xc8 && d[i + 1] === 0x00 && d[i + 2] === 0x6e) n++;
-  done(n);
+  const seen = g.getImageData(left + x0, top + y0, x1 - x0, y1 - y0).data;
+  if (what === 'ring') {
+    let n = 0;
+    for (let i = 0; i < seen.length; i += 4)
+      if (seen[i] === 0xc8 && seen[i + 1] === 0x00 && seen[i + 2] === 0x6e) n++;
+    done(n);
+  } else {
+    const bench = document.getElementById('bench').getContext('2d')
+      .getImageData(x0, y0, x1 - x0, y1 - y0).data;
+    done(seen.filter((v, i) => v !== bench[i]).length);
+  }
 };
 img.onerror = () => done(-1);
 img.src = 'data:image/png;base64,' + png;
@@ -850,12 +1026,19 @@ img.src = 'data:image/png;base64,' + png;
 
 
 class FocusRing(KeyboardCase):
-    def ring_pixels(self, x0, y0, x1, y1):
-        """Ring-coloured screen pixels in a rectangle of bench coordinates."""
+    def on_screen(self, what, x0, y0, x1, y1):
         left, top = self.canvas_origin()
         png = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
-        return self.driver.execute_async_script(RING_JS, png, left + x0, top + y0,
-                                                left + x1, top + y1)
+        return self.driver.execute_async_script(SCREEN_JS, png, left, top, x0, y0, x1, y1, what)
+
+    def ring_pixels(self, x0, y0, x1, y1):
+        """Ring-coloured screen pixels in a rectangle of bench coordinates."""
+        return self.on_screen("ring", x0, y0, x1, y1)
+
+    def not_bench_pixels(self, x0, y0, x1, y1):
+        """Screen bytes in a rectangle of bench coordinates that are not the
+        canvas' own."""
+        return self.on_screen("not bench", x0, y0, x1, y1)
 
     def test_visible_around_the_handle_and_not_in_the_canvas(self):
         before = self.canvas_url()
@@ -867,6 +1050,8 @@ class FocusRing(KeyboardCase):
         self.assertGreater(self.ring_pixels(285, 60, 291, 290), 3 * 200)
         self.assertGreater(self.ring_pixels(309, 60, 315, 290), 3 * 200)
         self.assertEqual(self.ring_pixels(0, 0, 250, 316), 0)
+        # Inside the ring, the slider draws nothing of its own: the bench shows.
+        self.assertEqual(self.not_bench_pixels(291, 45, 309, 305), 0)
         # The mouse's hint drawn under it does not hide it.
         self.hover(300, 200)
         self.assertGreater(self.count(310, 210, 500, 226, RED), 30)

@@ -1,9 +1,10 @@
 // The page's main paths in Firefox ESR (Debian's firefox-esr), driven over
 // WebDriver BiDi by npm's puppeteer-core: the default scene's pixels, a mouse
-// drag, a finger's drag, the menu, a reload with the server stopped, the page
-// fitted to a 1920 x 1080 window against the desktop at its ratio, full
-// screen, and the scene's link: copied after drags and opened in a fresh
-// Firefox, the guide's links against the desktop's pictures, and bad links.
+// drag, a finger's drag, the menu, the handles by keyboard and by a value set,
+// a reload with the server stopped, the page fitted to a 1920 x 1080 window
+// against the desktop at its ratio, full screen, and the scene's link: copied
+// after drags and opened in a fresh Firefox, the guide's links against the
+// desktop's pictures, and bad links.
 //
 //   OPTICA_SITE=build/web/site OPTICA_SOURCE=. OPTICA_NPM=build/npm \
 //     node tests/web/firefox_test.js [CASE...]
@@ -262,6 +263,59 @@ const CASES = {
     assert.ok(await lensAt(page, 330) > 200, "the lens at 330");
   },
 };
+
+// ---- the keyboard's and screen readers' sliders ----
+function valueText(page, i) {
+  return page.evaluate((i) => document.querySelectorAll(".handle")[i].getAttribute("aria-valuetext"), i);
+}
+
+Object.assign(CASES, {
+  // Tab reaches the handles, whose keys go to the program (the axis rises
+  // with the up arrow, End takes the object to the lens' left), a value set as
+  // a screen reader sets it moves the handle, and a focused handle draws
+  // nothing of its own beside its ring.
+  async Keyboard({ page, server }) {
+    await page.goto(server.url);
+    await waitReady(page);
+    await page.focus("#mnuOpcions");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "Objecte");
+    await page.keyboard.press("End");
+    assert.equal(await valueText(page, 0), "x 298");
+    for (let i = 0; i < 4; ++i) await page.keyboard.press("Tab");
+    await page.keyboard.press("ArrowUp");
+    assert.equal(await valueText(page, 4), "alçada 142 sobre la vora inferior");
+    assert.deepEqual(await pixels(page, [[20, 173], [20, 174]]), [COLOURS.background, COLOURS.black]);
+    await page.evaluate(() => {
+      const lens = document.querySelectorAll(".handle")[2];
+      lens.value = "350";
+      lens.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    assert.equal(await valueText(page, 2), "x 350");
+    assert.ok(await lensAt(page, 350) > 200, "the lens at 350");
+    // On the screen, inside the focused axis' ring (3 pixels wide, around a
+    // band of 24 along the axis at y 174), the bench's own pixels.
+    const [left, top] = await canvasPlace(page);
+    const shot = await page.screenshot({ clip: { x: left, y: top, width: 563, height: 316 },
+                                         encoding: "base64" });
+    const differ = await page.evaluate((png) => new Promise((done) => {
+      const img = new Image();
+      img.onload = () => {
+        const c = document.createElement("canvas");
+        c.width = img.width;
+        c.height = img.height;
+        c.getContext("2d").drawImage(img, 0, 0);
+        const area = [3, 165, 557, 18];
+        const seen = c.getContext("2d").getImageData(...area).data;
+        const bench = document.getElementById("bench").getContext("2d").getImageData(...area).data;
+        done(seen.filter((v, i) => v !== bench[i]).length);
+      };
+      img.src = "data:image/png;base64," + png;
+    }), shot);
+    assert.equal(differ, 0, "the screen inside the ring is the bench");
+    assert.deepEqual(await page.evaluate(() => window.opticaErrors), []);
+  },
+});
 
 // A Firefox with a profile of its own, and a page in it that catches errors.
 async function launch(puppeteer, profiles) {

@@ -172,7 +172,7 @@ class FittedCase(BrowserCase):
 
     def lens_value(self):
         return self.driver.execute_script(
-            "return document.querySelectorAll('.handle')[2].getAttribute('aria-valuenow')")
+            "return document.querySelectorAll('.handle')[2].value")
 
     def column_has(self, x, rgb):
         return self.count(x, 40, x + 1, 300, rgb)
@@ -402,8 +402,8 @@ class Frames(FittedCase):
                 for _ in range(5):
                     self.press(Keys.TAB)
                     visited.append(self.driver.execute_script(
-                        "return document.activeElement.getAttribute('role')"))
-                self.assertEqual(visited, ["mnuOpcions"] + ["slider"] * 5)
+                        "return document.activeElement.type"))
+                self.assertEqual(visited, ["mnuOpcions"] + ["range"] * 5)
                 # The keys work there as in a page of its own.
                 self.press(Keys.ESCAPE, (Keys.ALT, "o"), "t")
                 self.assertEqual(self.driver.execute_script(

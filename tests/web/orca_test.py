@@ -1,20 +1,26 @@
 """What a blind student hears in the browser: the site in a real Chromium
 window, its accessibility on, on a private Xvfb with Debian's Orca screen
-reader listening; keys come from xdotool, as from a keyboard. Orca's debug
-log, which holds every sentence it speaks, is the oracle.
+reader listening; keys come from xdotool, as from a keyboard, and the
+sliders' actions and values through the accessibility bus (pyatspi), as other
+assistive technologies adjust them. Orca's debug log, which holds every
+sentence it speaks, is the oracle.
 
     OPTICA_SITE=build/web/site /usr/bin/python3 tests/web/orca_test.py
 
-Run with Debian's Python (/usr/bin/python3), which has python3-selenium; it
-starts its own session bus. On a failure, Orca's log is kept as
-orca-browser.log in the current folder.
+Run with Debian's Python (/usr/bin/python3), which has python3-selenium and
+python3-pyatspi; it starts its own session bus. On a failure, Orca's log is
+kept as orca-browser.log in the current folder.
 """
 
 import os
 import shutil
 import sys
 import tempfile
+import time
 import unittest
+
+import pyatspi
+from selenium.webdriver.support.ui import WebDriverWait
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
@@ -80,6 +86,62 @@ class Chromium(ListenedCase):
         self.assertIn("x 101", said)
         self.assertLess(said.index("x 101"), len(said) - 1, "the value, then the scene")
 
+    def slider(self, name):
+        """The handle's slider as Chromium hands it to assistive technologies
+        on the accessibility bus."""
+        end = time.monotonic() + 20
+        while True:
+            for app in pyatspi.Registry.getDesktop(0):
+                found = app and pyatspi.findDescendant(
+                    app, lambda a: a.getRole() == pyatspi.ROLE_SLIDER and a.name == name)
+                if found:
+                    return found
+            self.assertLess(time.monotonic(), end, "no slider %r on the bus" % name)
+            time.sleep(0.2)
+
+    def value_text(self, i, text):
+        """Waits for handle i's value in words to be `text`."""
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+            "return document.querySelectorAll('.handle')[arguments[0]]"
+            ".getAttribute('aria-valuetext')", i) == text)
+
+    def test_the_sliders_adjusted_through_the_accessibility_bus(self):
+        # As a screen reader adjusts a slider without keys (swipes on a touch
+        # screen, a switch, a voice): its increment and decrement actions and
+        # its value set, through the same drag rules as a key. The object
+        # stands at x 101 after the test above.
+        axis = self.slider("Eix òptic")
+        actions = axis.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        self.assertIn("decrement", names)
+        actions.doAction(names.index("increment"))
+        self.value_text(4, "alçada 142 sobre la vora inferior")
+        self.assertEqual(axis.queryValue().currentValue, 142)
+
+        objecte = self.slider("Objecte")
+        value = objecte.queryValue()
+        self.assertEqual((value.minimumValue, value.maximumValue), (-1e9, 298))
+        mark = self.orca.mark()
+        actions = objecte.queryAction()
+        actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("decrement"))
+        self.value_text(0, "x 100")
+        self.orca.wait_to_say("de la mateixa mida", mark)
+        # Beyond the lens' left, held at the drag rule's bound.
+        mark = self.orca.mark()
+        value.currentValue = 1000
+        self.value_text(0, "x 298")
+        self.orca.wait_to_say("ara la imatge és virtual", mark)
+
+    def test_the_whole_scene_on_a_key(self):
+        # L on the focused handle (still the object, at x 298 after the test
+        # above): the whole description, heard in full; after a step, the new
+        # one. (Orca does not say the very same live text twice in a row.)
+        for place, key in (("a 2 píxels", None), ("a 3 píxels", "Left")):
+            if key:
+                self.key(key, "x 297")
+            said = " ".join(self.key("l", "feixos de llum activats."))
+            self.assertIn("Objecte %s a l'esquerra de la lent" % place, said)
+            self.assertIn("Distància focal de 100 píxels", said)
 
 if __name__ == "__main__":
     in_private_session()

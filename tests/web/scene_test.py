@@ -413,6 +413,74 @@ class MenuBar(SceneCase):
         self.assertEqual(self.checked(), ["true", "true"])
         self.assertEqual(self.errors(), [])
 
+    # Besides each item's letter: the arrows and Enter, Escape, and a choice or
+    # Escape after going over to the other menu.
+    MORE_CHOICES = [("o", [Keys.ARROW_DOWN, Keys.ENTER]), ("e", [Keys.ARROW_UP, Keys.ENTER]),
+                    ("o", [Keys.ESCAPE]), ("e", [Keys.ESCAPE]),
+                    ("o", [Keys.ARROW_RIGHT, Keys.ESCAPE]), ("e", [Keys.ARROW_LEFT, "f"])]
+
+    def choices(self):
+        """Every choice by keyboard in each menu, by the menu's letter and
+        the keys from there: each item's letter as the page has it (but
+        "Sortir", which ends the page: nothing to go back to), then
+        MORE_CHOICES."""
+        letters = self.driver.execute_script(
+            "return ['mnuOpcions', 'mnuEscena'].map(b => {"
+            "  const menu = document.getElementById(document.getElementById(b)"
+            "    .getAttribute('aria-controls'));"
+            "  return [...menu.querySelectorAll('[aria-keyshortcuts]')]"
+            "    .filter(e => e.id !== 'mnuSortir')"
+            "    .map(e => e.getAttribute('aria-keyshortcuts').toLowerCase());"
+            "})")
+        self.assertEqual(letters[0], ["t", "f"])
+        self.assertEqual(letters[1][:3], ["c", "d", "v"])
+        return [(menu, [item]) for menu, items in zip("oe", letters) for item in items] + \
+            self.MORE_CHOICES
+
+    def test_the_focus_goes_back_where_it_was(self):
+        downloads = tempfile.mkdtemp(dir=self.tmp)
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": downloads})
+        lens = "document.querySelectorAll('.handle')[2]"
+        # From a handle the menu opens by Alt and its letter; from a menu's
+        # button, by Enter; from the page itself, by Alt, and the focus then
+        # goes to the button of the menu that closes.
+        for start in ("handle", "button", "page"):
+            for letter, keys in self.choices():
+                with self.subTest(start=start, menu=letter, keys=keys):
+                    button = "mnuOpcions" if letter == "o" else "mnuEscena"
+                    if start == "handle":
+                        self.driver.execute_script(lens + ".focus()")
+                        self.press((Keys.ALT, letter))
+                    elif start == "button":
+                        self.driver.execute_script("document.getElementById(arguments[0])"
+                                                   ".focus()", button)
+                        self.press(Keys.ENTER)
+                    else:
+                        self.driver.execute_script("document.activeElement.blur()")
+                        self.press((Keys.ALT, letter))
+                    self.press(*keys[:-1])
+                    closing = self.shown()
+                    self.assertEqual(len(closing), 1)
+                    if start == "page":
+                        button = "mnuOpcions" if closing == ["menuOpcions"] else "mnuEscena"
+                    self.press(keys[-1])
+                    self.assertEqual(self.shown(), [])
+                    # After the choice's own work (the link copied, a picture saved).
+                    time.sleep(0.2)
+                    self.assertEqual(self.driver.execute_script(
+                        "return document.activeElement === (arguments[0] === 'handle' ? %s :"
+                        " document.getElementById(arguments[1]))" % lens, start, button), True,
+                        self.focused())
+        # An item that moves the focus has the last word: the link that could
+        # not be copied waits in its field.
+        self.driver.execute_script(
+            "Object.defineProperty(navigator.clipboard, 'writeText', {configurable: true,"
+            "  value: () => Promise.reject(new Error('no'))});" + lens + ".focus()")
+        self.press((Keys.ALT, "e"), "c")
+        WebDriverWait(self.driver, 5).until(lambda d: self.focused() == "noticeLink")
+        self.assertEqual(self.errors(), [])
+
     def test_by_mouse_and_finger(self):
         self.driver.find_element("id", "mnuEscena").click()
         self.assertEqual(self.shown(), ["menuEscena"])

@@ -69,8 +69,9 @@ window.addEventListener("resize", () => {
 // The notice under the bench changes the page's height.
 new ResizeObserver(refit).observe(app);
 
-// The bench pixel under a point of the window.
-function benchPixel(clientX, clientY) {
+// A point of the window in bench pixels, unrounded: the program takes the
+// pixel under it.
+function benchPlace(clientX, clientY) {
   const r = canvas.getBoundingClientRect();
-  return [Math.floor((clientX - r.left) / benchScale), Math.floor((clientY - r.top) / benchScale)];
+  return [(clientX - r.left) / benchScale, (clientY - r.top) / benchScale];
 }

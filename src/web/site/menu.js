@@ -32,6 +32,10 @@ function dropMenuItem(item) {
   item.remove();
 }
 
+// Where the focus was before a menu opened, for it to go back there when a
+// choice or Escape closes the menu; null while no menu is open.
+let focusBeforeMenu = null;
+
 function openedMenu() {
   return menus.find((m) => !m.list.hidden) || null;
 }
@@ -44,6 +48,7 @@ function rove(m) {
 function openMenu(m, focusAt) {
   if (ended) return;
   const open = openedMenu();
+  if (!open) focusBeforeMenu = document.activeElement;
   if (open && open !== m) closeMenu(false);
   m.list.style.left = m.button.offsetLeft + "px";
   m.list.hidden = false;
@@ -51,15 +56,25 @@ function openMenu(m, focusAt) {
   rove(m);
   if (focusAt !== null) m.entries[(focusAt + m.entries.length) % m.entries.length].focus();
 }
+// Closes the open menu; with `refocus`, the focus goes back where it was
+// before the menu opened, or to the menu's button when that was nowhere (the
+// page itself) or is gone. Without, it stays where the user put it (a press
+// elsewhere, Tab to the bench) or where the next menu takes it.
 function closeMenu(refocus) {
   const m = openedMenu();
   if (!m) return;
+  const before = focusBeforeMenu;
   m.list.hidden = true;
   m.button.setAttribute("aria-expanded", "false");
-  if (refocus) m.button.focus();
+  if (!refocus) return;
+  focusBeforeMenu = null;
+  if (before && before !== document.body && before.isConnected) before.focus();
+  if (document.activeElement !== before) m.button.focus();
 }
+// The focus goes back before the item does its work, so that an item that
+// moves it (the link that could not be copied, in its field) has the last word.
 function choose(item) {
-  closeMenu(false);
+  closeMenu(true);
   if (ended || !bench) return;
   menuActions.get(item)();
 }

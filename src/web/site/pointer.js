@@ -16,7 +16,7 @@ const BUTTON_BITS = [1, 4, 2, 8, 16];
 let captured = null;  // the pointer of the drag under way
 
 function where(e) {
-  return benchPixel(e.clientX, e.clientY);
+  return benchPlace(e.clientX, e.clientY);
 }
 
 function onDown(e) {

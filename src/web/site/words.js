@@ -1,81 +1,77 @@
 // The bench for the keyboard and screen readers.
 "use strict";
 
-// Tab visits the five handles after the menu; the arrows move the focused
-// one through the same drag step as a pointer (the program refuses what a
-// drag would refuse). When a drag, a key step or a toggle ends, the program
-// hands over the whole scene in words, the canvas' description, and one
-// short sentence of what changed, for a polite live region.
+// Tab visits the five handles after the menu. Each is the page's own slider,
+// so that a screen reader can move it by its increment and decrement too (the
+// swipes on a touch screen); the program hands over each one's name, value,
+// bounds, orientation and box. A key on a handle, and a value that a screen
+// reader sets, go to the program, which moves the handle through the same drag
+// as a pointer (it refuses what a drag would refuse). When a drag, a key step
+// or a toggle ends, the program hands over the whole scene in words, the
+// canvas' description, and one short sentence of what changed, for a polite
+// live region; the key L on a handle puts the whole description there.
 const handleBox = document.getElementById("handles");
 const handles = [...handleBox.querySelectorAll(".handle")];
 const sceneText = document.getElementById("scene");
 const changeText = document.getElementById("sceneChange");
-const VERTICAL = [false, true, false, false, true];
-const ARROWS = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -1, ArrowDown: 1 };
-const numbers = [0, 0, 0, 0, 0];  // object x, height, lens x, focal point x, axis y
-const FAR = 1e9;
-let stepping = false;
+// The keys on a slider, by the program's numbers (page_numbers.h).
+const SLIDER_KEYS = new Map([["ArrowLeft", 0], ["ArrowRight", 1], ["ArrowUp", 2], ["ArrowDown", 3],
+  ["PageUp", 4], ["PageDown", 5], ["Home", 6], ["End", 7]]);
+const values = [0, 0, 0, 0, 0];  // each slider's value, as the program last told it
+let stepping = false;  // a key has stepped a handle; the scene is told once it ends
 
 view.describe = (bytes) => {
   sceneText.textContent = decoder.decode(bytes);
 };
+let sayAgainTimer = 0;  // the whole description asked for again, once the region is heard empty
 view.announce = (bytes) => {
+  clearTimeout(sayAgainTimer);
   changeText.textContent = decoder.decode(bytes);
 };
-view.handle = (i, name, value, number) => {
+// The key on a handle that reads the whole scene, as the page names it
+// (aria-keyshortcuts): L, "llegeix", no menu item's letter, and a key that a
+// screen reader hands to the page on a slider.
+const DESCRIBE_KEY = handles[0].getAttribute("aria-keyshortcuts").toLowerCase();
+// The whole description in the live region, on demand. The same words again
+// are heard again only if the region was emptied in between.
+function describeAll() {
+  steppingEnded();
+  const text = sceneText.textContent;
+  clearTimeout(sayAgainTimer);
+  if (changeText.textContent !== text) {
+    changeText.textContent = text;
+    return;
+  }
+  changeText.textContent = "";
+  sayAgainTimer = setTimeout(() => { changeText.textContent = text; }, 150);
+}
+function setAttribute(element, name, value) {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+}
+// A handle as the program has it: its name and value in words, its slider,
+// and its box in bench pixels (inside the canvas, so that its focus ring
+// shows even when the handle itself lies off the visible bench).
+view.handle = (i, name, text, slider, box) => {
   const h = handles[i];
-  const label = decoder.decode(name), text = decoder.decode(value);
-  if (h.getAttribute("aria-label") !== label) h.setAttribute("aria-label", label);
-  if (h.getAttribute("aria-valuetext") !== text) h.setAttribute("aria-valuetext", text);
-  numbers[i] = number;
+  setAttribute(h, "aria-label", decoder.decode(name));
+  setAttribute(h, "aria-valuetext", decoder.decode(text));
+  h.classList.toggle("vertical", slider.vertical);
+  // The bounds before the value, which the slider holds within them.
+  h.min = String(slider.min);
+  h.max = String(slider.max);
+  h.value = String(slider.value);
+  values[i] = slider.value;
+  const [x, y, width, height] = box;
+  h.style.left = x + "px";
+  h.style.top = y + "px";
+  h.style.width = width + "px";
+  h.style.height = height + "px";
 };
 
-// Each handle's box over the bench, kept inside the canvas so that its focus
-// ring shows even when the handle itself lies off the visible bench.
-const SIDE = 24;  // the least width and height, a finger's target
-function box(i) {
-  const [objectX, height, lensX, focusX, axisY] = numbers;
-  const tipY = axisY - height;
-  switch (i) {
-    case 0: return [objectX - SIDE / 2, Math.min(tipY, axisY) - 4, SIDE, Math.abs(height) + 8];
-    case 1: return [objectX - SIDE / 2, tipY - SIDE / 2, SIDE, SIDE];
-    case 2: return [lensX - SIDE / 2, axisY - 134, SIDE, 268];
-    case 3: return [focusX - SIDE / 2, axisY - SIDE / 2, SIDE, SIDE];
-    default: return [0, axisY - SIDE / 2, WIDTH, SIDE];
-  }
-}
-function clamp(v, lo, hi) {
-  return Math.min(Math.max(v, lo), hi);
-}
-// The range is the drag rules' where they set one: the object stays 2
-// pixels left of the lens, the lens 2 right of the object, the focal point 1
-// right of the lens; elsewhere a bound that no drag reaches.
-function range(i) {
-  const [objectX, , lensX] = numbers;
-  return [i === 2 ? objectX + 2 : i === 3 ? lensX + 1 : -FAR, i === 0 ? lensX - 2 : FAR];
-}
-function placeHandles() {
-  handles.forEach((h, i) => {
-    const [min, max] = range(i);
-    h.setAttribute("aria-valuemin", String(Math.round(min)));
-    h.setAttribute("aria-valuemax", String(Math.round(max)));
-    h.setAttribute("aria-valuenow", String(Math.round(clamp(numbers[i], -FAR, FAR))));
-    let [x, y, w, ht] = box(i);
-    w = clamp(w, SIDE, WIDTH);
-    ht = clamp(ht, SIDE, HEIGHT);
-    h.style.left = clamp(x, 0, WIDTH - w) + "px";
-    h.style.top = clamp(y, 0, HEIGHT - ht) + "px";
-    h.style.width = w + "px";
-    h.style.height = ht + "px";
-  });
-}
-
-// Asks the program for the handles' values and, with `scene`, for the
-// scene in words.
+// Asks the program for the handles and, with `scene`, for the scene in words.
 function tell(scene) {
   if (ended || !bench) return;
   bench._optica_tell(scene ? 1 : 0);
-  placeHandles();
 }
 
 function onHandleKey(e) {
@@ -88,18 +84,39 @@ function onHandleKey(e) {
     menuButton.focus();
     return;
   }
-  const sign = ARROWS[e.key];
-  if (!sign || e.altKey || e.ctrlKey || e.metaKey) return;
-  if ((e.key === "ArrowUp" || e.key === "ArrowDown") !== VERTICAL[i]) return;
+  if (e.altKey || e.ctrlKey || e.metaKey) return;
+  if (e.key.toLowerCase() === DESCRIBE_KEY) {
+    e.preventDefault();
+    describeAll();
+    return;
+  }
+  const key = SLIDER_KEYS.get(e.key);
+  if (key === undefined) return;
+  // The program moves the handle, or refuses to; the slider never moves by itself.
   e.preventDefault();
-  bench._optica_key_step(i, sign * (e.shiftKey ? 10 : 1));
+  bench._optica_key(i, key, e.shiftKey ? 1 : 0);
   stepping = true;
   tell(false);
 }
-// A held arrow repeats its step; the scene is told once the key is let go.
-function onHandleKeyUp(e) {
-  if (!stepping || !(e.key in ARROWS)) return;
+// A held key repeats its step; the scene is told once the key is let go, or
+// once its release can no longer come here: the focus has left the handle or
+// the window.
+function steppingEnded() {
+  if (!stepping) return;
   stepping = false;
+  tell(true);
+}
+function onHandleKeyUp(e) {
+  if (SLIDER_KEYS.has(e.key)) steppingEnded();
+}
+// A value set on the slider itself, as a screen reader's increment,
+// decrement or new value sets it: the program moves the handle there if a
+// drag would, and the slider then shows where the handle is.
+function onHandleValue(e) {
+  if (ended || !bench) return;
+  const i = handles.indexOf(e.target);
+  if (i < 0 || e.target.valueAsNumber === values[i]) return;
+  bench._optica_set_value(i, e.target.valueAsNumber);
   tell(true);
 }
 function afterDrag() {
@@ -107,6 +124,10 @@ function afterDrag() {
 }
 handleBox.addEventListener("keydown", onHandleKey);
 handleBox.addEventListener("keyup", onHandleKeyUp);
+handleBox.addEventListener("focusout", steppingEnded);
+window.addEventListener("blur", steppingEnded);
+handleBox.addEventListener("input", onHandleValue);
+handleBox.addEventListener("change", onHandleValue);
 handleBox.addEventListener("focusin", () => closeMenu(false));
 canvas.addEventListener("pointerup", afterDrag);
 canvas.addEventListener("pointercancel", afterDrag);
@@ -123,6 +144,8 @@ function startWords() {
 function endWords() {
   handleBox.removeEventListener("keydown", onHandleKey);
   handleBox.removeEventListener("keyup", onHandleKeyUp);
+  handleBox.removeEventListener("input", onHandleValue);
+  handleBox.removeEventListener("change", onHandleValue);
   canvas.removeEventListener("pointerup", afterDrag);
   canvas.removeEventListener("pointercancel", afterDrag);
   handleBox.hidden = true;
