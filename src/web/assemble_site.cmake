@@ -50,10 +50,12 @@ file(WRITE ${SITE}/index.html "${page}")
 function(inline_all page out)
   file(READ ${SITE}/style.css css)
   file(READ ${PROGRAM} program)
-  # Without the lines that are only a comment, nor the indentation: what the
-  # single file carries is for the browser. (The scripts hold no string that
-  # runs over lines, which this could cut.)
+  # Without the lines that are only a comment, the comments after code (two
+  # spaces, then "// "), nor the indentation: what the single file carries is
+  # for the browser. (The scripts hold no string that runs over lines, or that
+  # holds "  // ", which this could cut.)
   string(REGEX REPLACE "\n[ ]*//[^\n]*" "" app "\n${app}")
+  string(REGEX REPLACE "  // [^\n]*" "" app "${app}")
   string(REGEX REPLACE "\n[ ]+" "\n" app "${app}")
   string(REGEX REPLACE "^\n" "" app "${app}")
   foreach(part css app program)
