@@ -7,12 +7,6 @@ namespace optica {
 
 namespace {
 
-// Where there is no image nothing of it is hidden.
-ImageSight SightOf(const SceneFacts& f)
-{
-    return f.image == ImageKind::None ? ImageSight::Whole : f.sight;
-}
-
 std::string Nature(const SceneFacts& f)
 {
     if (f.image == ImageKind::None) {
@@ -49,7 +43,7 @@ std::string DescribeChange(const SceneFacts& before, const SceneFacts& after)
     const bool placeChanged = before.place != after.place;
     const bool natureChanged = placeChanged || before.image != after.image ||
                                before.turn != after.turn || before.size != after.size;
-    const bool sightChanged = after.image != ImageKind::None && SightOf(before) != after.sight;
+    const bool sightChanged = after.image != ImageKind::None && before.sight != after.sight;
     const std::string sight = sightChanged ? std::string(SightPhrase(after.sight)) : "";
     if (natureChanged) {
         const std::string now = Nature(after);
@@ -58,8 +52,11 @@ std::string DescribeChange(const SceneFacts& before, const SceneFacts& after)
             (sight.empty() ? "" : "; " + sight) + ".");
     } else if (sightChanged) {
         add("Ara la imatge " + sight + ".");
-    } else if (after.image != ImageKind::None && Numbers(before) != Numbers(after)) {
-        add(Numbers(after));
+    } else if (after.image != ImageKind::None) {
+        const std::string numbers = Numbers(after);
+        if (numbers != Numbers(before)) {
+            add(numbers);
+        }
     }
     return said;
 }

@@ -54,9 +54,9 @@ struct SceneFacts {
     ImageTurn turn = ImageTurn::Unknown;
     ImageSize size = ImageSize::Unknown;
     double magnification = 0;
-    double imageDistance = 0;  // from the lens, positive to its right
-    double imageHeight = 0;    // the drawn stem's, up is positive
-    ImageSight sight = ImageSight::Whole;
+    double imageDistance = 0;              // from the lens, positive to its right
+    double imageHeight = 0;                // the drawn stem's, up is positive
+    ImageSight sight = ImageSight::Whole;  // Whole where there is no image
 };
 
 // The facts of the bench as the next redraw draws it; the state is left alone.

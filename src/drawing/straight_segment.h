@@ -22,7 +22,7 @@ struct DevicePixels {
 //
 // They are the pixels that Qt's raster engine sets for the desktop's pens: at
 // 1:1 the cosmetic one-pixel pen sets the pixels its ends fall in and all
-// between; above or below 1:1 the pen one client pixel wide with its square
+// between; above 1:1 the pen one client pixel wide with its square
 // cap covers client pixels [min, max + 1] on each axis, and sets each device
 // pixel whose centre lies beyond its first edge and not beyond its last;
 // below 1:1, where that pen is narrower than a device pixel, Qt draws it one

@@ -64,16 +64,15 @@ std::optional<float> StepForKey(const BenchState& s, Handle h, SliderKey key, bo
     switch (key) {
     case SliderKey::Left:
     case SliderKey::Right:
-        if (vertical) {
-            return std::nullopt;
-        }
-        return StepOf(h, key == SliderKey::Right ? arrow : -arrow);
     case SliderKey::Up:
-    case SliderKey::Down:
-        if (!vertical) {
+    case SliderKey::Down: {
+        // Only the arrows along the handle's way move it.
+        if ((key == SliderKey::Up || key == SliderKey::Down) != vertical) {
             return std::nullopt;
         }
-        return StepOf(h, key == SliderKey::Up ? arrow : -arrow);
+        const bool raises = key == SliderKey::Right || key == SliderKey::Up;
+        return StepOf(h, raises ? arrow : -arrow);
+    }
     case SliderKey::PageUp: return StepOf(h, PageStep);
     case SliderKey::PageDown: return StepOf(h, -PageStep);
     case SliderKey::Home:

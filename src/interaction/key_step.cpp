@@ -1,5 +1,6 @@
 #include "interaction/key_step.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bench/thin_lens.h"
@@ -27,11 +28,7 @@ void PlaceOf(const BenchState& s, Handle h, double& x, double& y)
 
 std::size_t OrderOf(Handle h)
 {
-    std::size_t i = 0;
-    while (i + 1 < HandleOrder.size() && HandleOrder[i] != h) {
-        ++i;
-    }
-    return i;
+    return static_cast<std::size_t>(std::ranges::find(HandleOrder, h) - HandleOrder.begin());
 }
 
 HitZone ZoneOf(Handle h)

@@ -12,11 +12,6 @@ SceneOptions OptionsOf(const WindowServices& w)
     return {w.IsChecked(MenuOption::Trama), w.IsChecked(MenuOption::Feixos)};
 }
 
-std::string DescribeScene(const BenchState& s, const WindowServices& w)
-{
-    return DescribeScene(s, OptionsOf(w));
-}
-
 SceneNews SceneTeller::Tell(const BenchState& s, const WindowServices& w)
 {
     const SceneFacts now = FactsOf(s, OptionsOf(w));

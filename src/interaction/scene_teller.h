@@ -12,9 +12,6 @@ namespace optica {
 // The two options as the window holds them: its check marks.
 SceneOptions OptionsOf(const WindowServices& w);
 
-// The whole scene in words, as the window shows it now.
-std::string DescribeScene(const BenchState& s, const WindowServices& w);
-
 // What a shell hands a screen reader when a drag, a key step or a toggle has
 // ended (and once at start): the whole description, for whoever asks for it,
 // and whether it differs from the one last told; and the one short sentence

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/scene_description.h"
 #include "interaction/handle_label.h"
 #include "interaction/scene_teller.h"
 #include "mouse_events.h"
@@ -25,7 +26,8 @@ protected:
     }
     QString Expected()
     {
-        return QString::fromStdString(DescribeScene(bench(), form.benchView().services()));
+        return QString::fromStdString(
+            DescribeScene(bench(), OptionsOf(form.benchView().services())));
     }
     void Mouse(QEvent::Type type, QPointF pos, Qt::MouseButtons buttons)
     {
