@@ -30,62 +30,55 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import browser  # noqa: E402
 
-# Alternates batches of paints and of moves, so that both see the same load
-# of the machine, and gives the median time of each, in microseconds.
-TIME_JS = """
+# Alternates batches of two actions, so that both see the same load of the
+# machine, each action followed by reading one pixel back; gives the median
+# time of each, in microseconds.
+INTERLEAVED_JS = """
+function interleaved(batches, perBatch, first, second) {
+  const ctx = document.getElementById('bench').getContext('2d');
+  function batch(once) {
+    const t0 = performance.now();
+    for (let i = 0; i < perBatch; i++) {
+      once();
+      ctx.getImageData(0, 0, 1, 1);
+    }
+    return (performance.now() - t0) * 1000 / perBatch;
+  }
+  const times = [[], []];
+  for (let b = 0; b < batches; b++) {
+    times[0].push(batch(first));
+    times[1].push(batch(second));
+  }
+  const median = (v) => v.sort((a, b) => a - b)[(v.length - 1) >> 1];
+  return times.map(median);
+}
+"""
+
+# Paints, and pointer moves over the lens (the page's handler, the hover and
+# the redraw).
+TIME_JS = INTERLEAVED_JS + """
 const [batches, perBatch] = arguments;
 const m = window.optica.module();
 const c = document.getElementById('bench');
-const ctx = c.getContext('2d');
 const r = c.getBoundingClientRect();
 let step = 0;
-const paint = () => m._optica_paint();
 const move = () => {
   step ^= 1;
   c.dispatchEvent(new PointerEvent('pointermove', {isPrimary: true, pointerType: 'mouse',
     button: -1, clientX: r.left + 300 + step, clientY: r.top + 250}));
 };
-function batch(once) {
-  const t0 = performance.now();
-  for (let i = 0; i < perBatch; i++) {
-    once();
-    ctx.getImageData(0, 0, 1, 1);
-  }
-  return (performance.now() - t0) * 1000 / perBatch;
-}
-const times = {paint: [], move: []};
-for (let b = 0; b < batches; b++) {
-  times.paint.push(batch(paint));
-  times.move.push(batch(move));
-}
-const median = (v) => v.sort((a, b) => a - b)[(v.length - 1) >> 1];
-return [median(times.paint), median(times.move)];
+return interleaved(batches, perBatch, () => m._optica_paint(), move);
 """
 
 
-# Alternates batches of full redraws and of clears of the whole canvas (the
-# page's own clear, view.cls), each followed by reading one pixel back; gives
-# the median of each, in microseconds, and the canvas' size.
-FITTED_JS = """
+# Full redraws and clears of the whole canvas (the page's own clear,
+# view.cls); the medians and the canvas' size.
+FITTED_JS = INTERLEAVED_JS + """
 const [batches, perBatch] = arguments;
 const m = window.optica.module();
 const c = document.getElementById('bench');
-const ctx = c.getContext('2d');
-function batch(once) {
-  const t0 = performance.now();
-  for (let i = 0; i < perBatch; i++) {
-    once();
-    ctx.getImageData(0, 0, 1, 1);
-  }
-  return (performance.now() - t0) * 1000 / perBatch;
-}
-const times = {paint: [], clear: []};
-for (let b = 0; b < batches; b++) {
-  times.paint.push(batch(() => m._optica_paint()));
-  times.clear.push(batch(() => view.cls()));
-}
-const median = (v) => v.sort((a, b) => a - b)[(v.length - 1) >> 1];
-return [median(times.paint), median(times.clear), c.width, c.height];
+return [...interleaved(batches, perBatch, () => m._optica_paint(), () => view.cls()),
+  c.width, c.height];
 """
 
 
