@@ -28,7 +28,8 @@ void PlaceOf(const BenchState& s, Handle h, double& x, double& y)
 
 std::size_t OrderOf(Handle h)
 {
-    return static_cast<std::size_t>(std::ranges::find(HandleOrder, h) - HandleOrder.begin());
+    return static_cast<std::size_t>(std::find(HandleOrder.begin(), HandleOrder.end(), h) -
+                                    HandleOrder.begin());
 }
 
 HitZone ZoneOf(Handle h)
