@@ -1,6 +1,5 @@
 #include "interaction/key_step.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "bench/thin_lens.h"
@@ -28,8 +27,13 @@ void PlaceOf(const BenchState& s, Handle h, double& x, double& y)
 
 std::size_t OrderOf(Handle h)
 {
-    return static_cast<std::size_t>(std::find(HandleOrder.begin(), HandleOrder.end(), h) -
-                                    HandleOrder.begin());
+    // A plain search: the WebAssembly build's C++ library has no ranges.
+    for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
+        if (HandleOrder[i] == h) {
+            return i;
+        }
+    }
+    return 0;  // every handle is in HandleOrder
 }
 
 HitZone ZoneOf(Handle h)
