@@ -47,7 +47,8 @@ void Form1::setVisible(bool visible)
 
 QString Form1::Caption()
 {
-    return QString::fromUtf8(Caption.data(), static_cast<qsizetype>(Caption.size()));
+    return QString::fromUtf8(optica::Caption.data(),
+                             static_cast<qsizetype>(optica::Caption.size()));
 }
 
 void Form1::Open(const SceneSetup& setup)
