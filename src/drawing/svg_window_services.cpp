@@ -126,12 +126,11 @@ void SvgWindowServices::Line(float x1, float y1, float x2, float y2, Rgb colour)
         Rectangle(x1, y1, 1, 1, colour);
         return;
     }
-    const std::string style =
-        stroke.dot > 0
-            ? "stroke-dasharray=\"" + Number(stroke.dot) + " " + Number(2 * stroke.dot) + "\""
-            : std::string("stroke-linecap=\"square\"");
-    body_ += "<line x1=\"" + Number(stroke.fromX) + "\" y1=\"" + Number(stroke.fromY) +
-             "\" x2=\"" + Number(stroke.toX) + "\" y2=\"" + Number(stroke.toY) + "\" stroke=\"" +
+    const std::string style = stroke.dot > 0 ? "stroke-dasharray=\"" + Number(stroke.dot) + " " +
+                                                   Number(2 * stroke.dot) + "\""
+                                             : std::string("stroke-linecap=\"square\"");
+    body_ += "<line x1=\"" + Number(stroke.fromX) + "\" y1=\"" + Number(stroke.fromY) + "\" x2=\"" +
+             Number(stroke.toX) + "\" y2=\"" + Number(stroke.toY) + "\" stroke=\"" +
              Colour(colour) + "\" " + style + "/>\n";
 }
 
