@@ -38,12 +38,12 @@ std::vector<RecordingSurface::Segment> ExpectedOptics(const ThinLensScene& scene
     std::vector<RecordingSurface::Segment> segs;
     if (scene.parallelEndY) {
         segs.push_back({objectX, tipY, lensX, tipY, Green, DrawStyle::Solid, true});
-        segs.push_back({lensX, tipY, f(BenchEndX), f(*scene.parallelEndY), Green, DrawStyle::Solid,
-                        true});
+        segs.push_back(
+            {lensX, tipY, f(BenchEndX), f(*scene.parallelEndY), Green, DrawStyle::Solid, true});
     }
     if (scene.centralEndY) {
-        segs.push_back({objectX, tipY, f(BenchEndX), f(*scene.centralEndY), Green,
-                        DrawStyle::Solid, true});
+        segs.push_back(
+            {objectX, tipY, f(BenchEndX), f(*scene.centralEndY), Green, DrawStyle::Solid, true});
     }
     if (const auto& image = scene.image) {
         const float x = f(image->x), y = image->tipY;
