@@ -19,6 +19,10 @@ std::string Nature(const SceneFacts& f)
 // The image's numbers as the description says them.
 std::string Numbers(const SceneFacts& f)
 {
+    if (f.options.mesures) {
+        return "Imatge a " + MeasuredPhrase(f, 1) + ", d'alçada " + MeasuredPhrase(f, 4) + " (" +
+               MeasuredPhrase(f, 5) + ").";
+    }
     const std::string height =
         f.imageHeight == 0 ? "d'alçada 0" : De(SayPixels(f.imageHeight)) + " d'alçada";
     return "Imatge a " + SayPixels(f.imageDistance) + " de la lent, " + height + " (augment " +
@@ -38,6 +42,18 @@ std::string DescribeChange(const SceneFacts& before, const SceneFacts& after)
     }
     if (before.options.feixos != after.options.feixos) {
         add(after.options.feixos ? "Feixos de llum activats." : "Feixos de llum desactivats.");
+    }
+    if (before.options.mesures != after.options.mesures) {
+        add(after.options.mesures ? "Mesures activades." : "Mesures desactivades.");
+    }
+    if (before.options.tercerRaig != after.options.tercerRaig) {
+        add(after.options.tercerRaig ? "Tercer raig activat." : "Tercer raig desactivat.");
+    }
+    if (before.options.punts2f != after.options.punts2f) {
+        add(after.options.punts2f ? "Punts 2F activats." : "Punts 2F desactivats.");
+    }
+    if (before.options.prediccio != after.options.prediccio) {
+        add(after.options.prediccio ? "Predicció activada." : "Predicció desactivada.");
     }
 
     const bool placeChanged = before.place != after.place;
