@@ -1,5 +1,7 @@
 #include "bench/scene_change.h"
 
+#include <array>
+
 #include "bench/scene_phrases.h"
 #include "bench/spoken_number.h"
 
@@ -29,6 +31,21 @@ std::string Numbers(const SceneFacts& f)
            SayFactor(f.magnification) + ").";
 }
 
+// The sentence of each menu option switched, in the menu's order.
+struct Toggle {
+    bool SceneOptions::* option;
+    const char* on;
+    const char* off;
+};
+constexpr std::array<Toggle, 6> kToggles = {{
+    {&SceneOptions::trama, "Trama activada.", "Trama desactivada."},
+    {&SceneOptions::feixos, "Feixos de llum activats.", "Feixos de llum desactivats."},
+    {&SceneOptions::mesures, "Mesures activades.", "Mesures desactivades."},
+    {&SceneOptions::tercerRaig, "Tercer raig activat.", "Tercer raig desactivat."},
+    {&SceneOptions::punts2f, "Punts 2F activats.", "Punts 2F desactivats."},
+    {&SceneOptions::prediccio, "Predicció activada.", "Predicció desactivada."},
+}};
+
 }  // namespace
 
 std::string DescribeChange(const SceneFacts& before, const SceneFacts& after)
@@ -37,23 +54,10 @@ std::string DescribeChange(const SceneFacts& before, const SceneFacts& after)
     auto add = [&said](const std::string& sentence) {
         said += (said.empty() ? "" : " ") + sentence;
     };
-    if (before.options.trama != after.options.trama) {
-        add(after.options.trama ? "Trama activada." : "Trama desactivada.");
-    }
-    if (before.options.feixos != after.options.feixos) {
-        add(after.options.feixos ? "Feixos de llum activats." : "Feixos de llum desactivats.");
-    }
-    if (before.options.mesures != after.options.mesures) {
-        add(after.options.mesures ? "Mesures activades." : "Mesures desactivades.");
-    }
-    if (before.options.tercerRaig != after.options.tercerRaig) {
-        add(after.options.tercerRaig ? "Tercer raig activat." : "Tercer raig desactivat.");
-    }
-    if (before.options.punts2f != after.options.punts2f) {
-        add(after.options.punts2f ? "Punts 2F activats." : "Punts 2F desactivats.");
-    }
-    if (before.options.prediccio != after.options.prediccio) {
-        add(after.options.prediccio ? "Predicció activada." : "Predicció desactivada.");
+    for (const Toggle& t : kToggles) {
+        if (before.options.*t.option != after.options.*t.option) {
+            add(after.options.*t.option ? t.on : t.off);
+        }
     }
 
     const bool placeChanged = before.place != after.place;
