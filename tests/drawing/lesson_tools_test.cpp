@@ -210,7 +210,7 @@ TEST(Measurements, NumbersAsATextbookPrintsThem)
     EXPECT_EQ(LengthText(404.0), "404,0 cm");
     EXPECT_EQ(LengthText(-0.96), "\u22121,0 cm");
     EXPECT_EQ(FactorText(-0.004), "0,00");
-    EXPECT_EQ(FactorText(2.625), "2,62");  // nearest, ties as printf rounds binary values
+    EXPECT_EQ(FactorText(2.625), "2,63");  // a half away from zero, as by hand
     EXPECT_EQ(LengthText(12345678.96), "12345679,0 cm");
 }
 
