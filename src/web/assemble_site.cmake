@@ -59,8 +59,12 @@ configure_file(${CONSTANTS}/constants.js ${MODULES}/constants.js COPYONLY)
 # busy machine, shows first the sooner for. A classic script, not a module:
 # a page opened from disk cannot load a module script, and the single file
 # inlines this one. Strict, as the modules are.
-esbuild(${MODULES}/start.js --bundle --format=iife --minify --target=es2020
-  --legal-comments=none "--banner:js=\"use strict\";" --outfile=${SITE}/app.js)
+# (Not through esbuild(), whose arguments, a list, would lose the banner's ';'.)
+execute_process(
+  COMMAND ${ESBUILD} ${MODULES}/start.js --bundle --format=iife --minify --target=es2020
+          --legal-comments=none --log-level=warning "--banner:js=\"use strict\";"
+          --outfile=${SITE}/app.js
+  COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${SITE}/app.js app)
 
 # The page's first script, which tells of a file that fails to load: in the
