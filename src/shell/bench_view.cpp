@@ -204,7 +204,7 @@ void BenchView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const std::optional<float> step =
+    const std::optional<double> step =
         StepForKey(state_, *h, *key, event->modifiers().testFlag(Qt::ShiftModifier));
     if (!step) {
         // Not a key of this handle; the mark shows which one has the focus.
@@ -230,7 +230,7 @@ void BenchView::keyReleaseEvent(QKeyEvent* event)
     QWidget::keyReleaseEvent(event);
 }
 
-bool BenchView::Step(Handle h, float step)
+bool BenchView::Step(Handle h, double step)
 {
     std::array<double, HandleOrder.size()> before{};
     for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
@@ -251,7 +251,7 @@ bool BenchView::Step(Handle h, float step)
     return true;
 }
 
-void BenchView::StepHandle(Handle h, float step)
+void BenchView::StepHandle(Handle h, double step)
 {
     if (Step(h, step)) {
         TellScene();

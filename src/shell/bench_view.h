@@ -42,7 +42,7 @@ public:
     QRect HandleRect(Handle h) const;
     // A step of the handle asked for by a screen reader (a value set, an
     // increase or a decrease): KeyStep, the redraw, and the change told.
-    void StepHandle(Handle h, float step);
+    void StepHandle(Handle h, double step);
     // Gives the keyboard focus to the handle, without a mark.
     void FocusHandle(Handle h);
 
@@ -82,7 +82,7 @@ private:
     // Tells screen readers which part of the bench has the focus.
     void TellFocus();
     // KeyStep with the redraw; tells screen readers of the values it changed.
-    bool Step(Handle h, float step);
+    bool Step(Handle h, double step);
     void PaintMark(QPainter& painter) const;
 
     BenchState& state_;

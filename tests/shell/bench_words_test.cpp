@@ -8,6 +8,7 @@
 
 #include "bench/scene_description.h"
 #include "interaction/handle_label.h"
+#include "interaction/handle_slider.h"
 #include "interaction/scene_teller.h"
 #include "mouse_events.h"
 #include "shell/bench_view.h"
@@ -141,7 +142,10 @@ TEST_F(BenchWords, AScreenReaderMovesTheHandlesThroughTheDragRules)
     ASSERT_NE(object, nullptr);
     object->valueInterface()->setCurrentValue(250.0);
     EXPECT_EQ(form.bench().ObjectX, 250);
-    object->valueInterface()->setCurrentValue(299.0);  // onto the lens' limit: refused
+    // Beyond the bound it advertises, 2 pixels left of the lens: at the bound.
+    object->valueInterface()->setCurrentValue(1e300);
+    EXPECT_EQ(form.bench().ObjectX, 298);
+    object->valueInterface()->setCurrentValue(250.0);
     EXPECT_EQ(form.bench().ObjectX, 250);
     EXPECT_EQ(Said(), Expected());  // and the words follow at once
 
@@ -154,6 +158,16 @@ TEST_F(BenchWords, AScreenReaderMovesTheHandlesThroughTheDragRules)
     lens->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     EXPECT_EQ(form.benchView().FocusedHandle(), Handle::Lens);
     EXPECT_TRUE(lens->state().focused);
+
+    // At its advertised maximum, far right, a step and the minimum still
+    // take it exactly where they say.
+    QAccessibleValueInterface* lensValue = lens->valueInterface();
+    lensValue->setCurrentValue(lensValue->maximumValue());
+    EXPECT_EQ(form.bench().LensX, UnboundedValue);
+    lens->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(form.bench().LensX, UnboundedValue - 1);
+    lensValue->setCurrentValue(lensValue->minimumValue());
+    EXPECT_EQ(form.bench().LensX, 252);  // 2 pixels right of the object
 }
 
 }  // namespace
