@@ -69,12 +69,11 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
     // its own: its name, and the scene in words as its description.
     setAccessibleName(QStringLiteral("Banc òptic"));
     // A checkable action flips its mark before it reports the toggle, and the
-    // menu repaints the bench afterwards: a menu's picture has no mark.
+    // menu repaints the bench afterwards: a menu's picture has no mark. Only
+    // the user's toggle is told: a mark set by opening a scene is no change.
     for (QAction* option : {&trama, &feixos}) {
-        connect(option, &QAction::toggled, this, [this] {
-            markShown_ = false;
-            TellScene();
-        });
+        connect(option, &QAction::toggled, this, [this] { markShown_ = false; });
+        connect(option, &QAction::triggered, this, &BenchView::TellScene);
     }
 }
 
@@ -262,6 +261,13 @@ void BenchView::FocusHandle(Handle h)
 {
     setFocus(Qt::OtherFocusReason);
     Place(static_cast<int>(OrderOf(h)), false);
+}
+
+void BenchView::SceneOpened()
+{
+    teller_.Forget();
+    TellScene();
+    update();
 }
 
 void BenchView::Place(int place, bool mark)

@@ -45,6 +45,9 @@ public:
     void StepHandle(Handle h, double step);
     // Gives the keyboard focus to the handle, without a mark.
     void FocusHandle(Handle h);
+    // A scene opened whole, bench and check marks (a link's): redrawn, and
+    // its words taken as at start, with nothing announced.
+    void SceneOpened();
 
 signals:
     // What changed in the scene when a drag, a key step or a toggle ended, in

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <string>
 
 #include "bench/scene_description.h"
+#include "bench/scene_link.h"
 #include "interaction/handle_label.h"
 #include "interaction/handle_slider.h"
 #include "interaction/scene_teller.h"
@@ -87,6 +89,29 @@ TEST_F(BenchWords, TheWordsChangeWithTheMenusOptions)
     EXPECT_TRUE(Said().endsWith(QString::fromUtf8("feixos de llum desactivats.")));
     EXPECT_EQ(Announced(announced),
               (QStringList{"Trama activada.", "Feixos de llum desactivats."}));
+}
+
+// A scene opened from a link is no change anybody made: nothing is announced,
+// before the window shows or after, and the words describe it at once.
+TEST(BenchWordsOpened, OpeningASceneAnnouncesNothing)
+{
+    const SceneSetup grid{238, 40, 300, 100, 190, {true, false}};
+    const SceneSetup rays{100, 50, 300, 100, 175, {false, true}};
+    Form1 form;
+    QSignalSpy announced(&form.benchView(), &BenchView::SceneChanged);
+    form.Open(grid);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced.count(), 0);
+    form.Open(rays);
+    EXPECT_EQ(announced.count(), 0);
+    EXPECT_EQ(form.benchView().Description().toStdString(),
+              DescribeScene(form.bench(), rays.options));
+    // What the user changes next is told alone.
+    form.mnuTrama().trigger();
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.at(0).at(0).toString(), QStringLiteral("Trama activada."));
 }
 
 // The handles as a screen reader finds them under the bench, in Tab's order.
