@@ -12,6 +12,7 @@
 #include "drawing/draw_bench.h"
 #include "interaction/handle_box.h"
 #include "interaction/handle_slider.h"
+#include "interaction/pointer_handling.h"
 #include "interaction/pointer_input.h"
 #include "shell/bench_accessible.h"
 #include "shell/pointer_kind_of.h"
@@ -57,6 +58,10 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
         return true;
     }();
     setMouseTracking(true);
+    // Touches come as the mouse events Qt makes of them (the bench ignores the
+    // touch events themselves), but only a widget that takes touch events is
+    // told when a touch sequence is cancelled.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     // The right button drags like the others; no context menu may take it over.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // Every paint covers the whole widget, so Qt need not erase it first.
@@ -79,6 +84,12 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
 
 bool BenchView::event(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::TouchCancel:
+    case QEvent::UngrabMouse:
+    case QEvent::WindowDeactivate: EndDrag(); break;
+    default: break;
+    }
     const bool handled = QWidget::event(event);
     // Shown, or a drag ended: the words catch up with the picture.
     if (event->type() == QEvent::Show || event->type() == QEvent::MouseButtonRelease) {
@@ -191,6 +202,14 @@ void BenchView::mouseMoveEvent(QMouseEvent* event)
 void BenchView::mouseReleaseEvent(QMouseEvent*)
 {
     PointerUp(state_, services_);
+}
+
+void BenchView::EndDrag()
+{
+    if (Dragging(state_)) {
+        PointerUp(state_, services_);
+        TellScene();
+    }
 }
 
 void BenchView::keyPressEvent(QKeyEvent* event)
@@ -322,6 +341,7 @@ void BenchView::focusInEvent(QFocusEvent* event)
 
 void BenchView::focusOutEvent(QFocusEvent*)
 {
+    EndDrag();
     ShowMark(false);
     if (stepping_) {
         // The key's release may never come here.

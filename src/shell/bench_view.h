@@ -84,6 +84,10 @@ private:
     void ShowMark(bool shown);
     // Tells screen readers which part of the bench has the focus.
     void TellFocus();
+    // Ends a drag whose release will never come here (the focus or the grab
+    // gone to another window or a popup, a touch sequence cancelled), as a
+    // release ends it, so that the handle stops following the bare pointer.
+    void EndDrag();
     // KeyStep with the redraw; tells screen readers of the values it changed.
     bool Step(Handle h, double step);
     void PaintMark(QPainter& painter) const;
