@@ -17,10 +17,6 @@ trap 'end_own_processes; [ -f "$work/step.pid" ] && kill -KILL "$(cat "$work/ste
 mkdir -p "$checkout/scripts" "$bin"
 cp -r "$source_dir/.ci" "$checkout/"
 cp -r "$source_dir/scripts/lib" "$checkout/scripts/"
-standin() {
-    printf '#!/bin/bash\n%s\n' "$2" >"$1"
-    chmod +x "$1"
-}
 standin "$bin/dpkg-query" 'echo "all installed"'
 standin "$checkout/scripts/build-qt-windows" "exec sleep $OWN_SLEEP"
 # The first step runs until it is ended; the others pass at once.

@@ -25,15 +25,6 @@ cp -r "$source_dir/scripts" "$source_dir/CMakeLists.txt" "$source_dir/CMakePrese
 # What a script that uses the clean roots' library sources.
 libs="source '$checkout/scripts/lib/setup.sh'; source '$checkout/scripts/lib/root.sh'"
 
-# standin PATH BODY: an executable bash script at PATH (under $bin when the
-# name has no slash).
-standin() {
-    local path=$1
-    [[ $path == */* ]] || path=$bin/$path
-    mkdir -p "$(dirname "$path")"
-    printf '#!/bin/bash\n%s\n' "$2" >"$path"
-    chmod +x "$path"
-}
 # What a long-running program's stand-in does: sleeps until it is ended.
 forever="exec sleep $OWN_SLEEP"
 

@@ -17,10 +17,6 @@ echo 'int main() { return 0; }' >"$checkout/src/main.cpp"
 echo '[]' >"$checkout/build/test/compile_commands.json"
 git -C "$checkout" init -q && git -C "$checkout" add src scripts
 llvm=$(sed -n 's/^LINT_LLVM=//p' "$source_dir/scripts/lib/setup.sh")
-standin() {
-    printf '#!/bin/bash\n%s\n' "$2" >"$bin/$1"
-    chmod +x "$bin/$1"
-}
 standin dpkg-query 'echo "all installed"'
 standin "clang-format-$llvm" 'exit 0'
 standin "clang-tidy-$llvm" 'echo "12 warnings generated." >&2

@@ -13,10 +13,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 bin=$work/bin
 mkdir -p "$bin"
-standin() {
-    printf '#!/bin/bash\n%s\n' "$2" >"$bin/$1"
-    chmod +x "$bin/$1"
-}
 # Every package is installed, at version 6.8.2+dfsg-9: no apt install.
 standin dpkg-query 'case "$*" in *db:Status*) echo "all installed" ;; *) echo "6.8.2+dfsg-9" ;; esac'
 standin apt-get 'case " $* " in
