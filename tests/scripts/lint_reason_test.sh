@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/lint shows why clang-tidy could not check a file (its standard
-# error), and fails; the count of warnings that every file's run prints is
-# left out. clang-format and clang-tidy are stand-ins, in a throw-away checkout.
+# error), and fails; the progress and the count of warnings that every run
+# prints are left out. clang-format and clang-tidy are stand-ins, in a
+# throw-away checkout.
 # Usage: lint_reason_test.sh PATH/TO/SOURCE
 set -uo pipefail
 source_dir=$1
@@ -19,7 +20,8 @@ git -C "$checkout" init -q && git -C "$checkout" add src scripts
 llvm=$(sed -n 's/^LINT_LLVM=//p' "$source_dir/scripts/lib/setup.sh")
 standin dpkg-query 'echo "all installed"'
 standin "clang-format-$llvm" 'exit 0'
-standin "clang-tidy-$llvm" 'echo "12 warnings generated." >&2
+standin "clang-tidy-$llvm" 'echo "[1/1] Processing file $4." >&2
+echo "12 warnings generated." >&2
 echo "Skipping $4. Compile command not found." >&2; exit 1'
 
 if PATH=$bin:$PATH "$checkout/scripts/lint" >"$work/lint.log" 2>&1; then
@@ -27,6 +29,6 @@ if PATH=$bin:$PATH "$checkout/scripts/lint" >"$work/lint.log" 2>&1; then
 fi
 grep -q "Skipping .*main.cpp. Compile command not found." "$work/lint.log" ||
     fail "clang-tidy's reason is not shown: $(cat "$work/lint.log")"
-! grep -q "warnings generated" "$work/lint.log" ||
-    fail "the warnings' count is shown: $(cat "$work/lint.log")"
+! grep -q -e "warnings generated" -e "Processing file" "$work/lint.log" ||
+    fail "every run's progress or warnings' count is shown: $(cat "$work/lint.log")"
 end_checks
