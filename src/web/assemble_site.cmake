@@ -1,6 +1,6 @@
 # Run by the build (cmake -P) once optica.js, the program with its
-# WebAssembly inlined, is in SITE: copies the page's files and icons beside
-# it, with the values that the program defines put in (CONSTANTS), bundles
+# WebAssembly inlined, is built: minifies it into SITE, copies the page's
+# files and icons beside it, with the values that the program defines put in (CONSTANTS), bundles
 # the page's modules into app.js, writes the service worker with the list and
 # the hash of the site, and writes optica.html, the page with its style and
 # scripts inlined.
@@ -8,7 +8,7 @@
 #   SITE        the site's folder
 #   SCRIPTS     the page's modules, start.js the one that starts the page
 #   ICONS       the icon files
-#   PROGRAM     optica.js
+#   PROGRAM     optica.js as Emscripten wrote it
 #   CONSTANTS   what optica_page_constants wrote: constants.js, .css, .cmake
 #   MODULES     a folder for the modules and their constants, for esbuild
 #   ESBUILD     the bundler and minifier
@@ -39,6 +39,10 @@ endforeach()
 # kilobyte counts.
 file(WRITE ${MODULES}/style.css "${css}${style}")
 esbuild(${MODULES}/style.css --minify --outfile=${SITE}/style.css)
+# Emscripten's script minified once more: local names shortened and its
+# runtime's dead code dropped, 6 KB of the single file's 100; the names the
+# page calls it by are properties, which a minifier never renames.
+esbuild(${PROGRAM} --minify --outfile=${SITE}/optica.js)
 file(MAKE_DIRECTORY ${SITE}/icons)
 set(files "./" index.html optica.js app.js style.css manifest.webmanifest)
 foreach(icon IN LISTS ICONS)
@@ -92,7 +96,7 @@ file(WRITE ${SITE}/index.html "${page}")
 
 function(inline_all page out)
   file(READ ${SITE}/style.css css)
-  file(READ ${PROGRAM} program)
+  file(READ ${SITE}/optica.js program)
   foreach(part css app program)
     string(FIND "${${part}}" "</script" at)
     string(FIND "${${part}}" "</style" at2)
