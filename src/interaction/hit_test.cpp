@@ -28,16 +28,26 @@ constexpr std::array<ZoneHandle, 6> kHandles{{
 
 HitZone HitTest(const BenchState& s, float X, float Y, double reach)
 {
+    return HitTest(s, HandleLocks{}, X, Y, reach);
+}
+
+HitZone HitTest(const BenchState& s, const HandleLocks& fixed, float X, float Y, double reach)
+{
     if (InBand(X, s.ObjectX, reach)) {
-        return InBand(Y, ObjectTipY(s), reach) ? HitZone::TipZone : HitZone::ObjectZone;
+        if (!fixed.tip && InBand(Y, ObjectTipY(s), reach)) {
+            return HitZone::TipZone;
+        }
+        if (!fixed.object) {
+            return HitZone::ObjectZone;
+        }
     }
-    if (InBand(X, s.LensX, reach)) {
+    if (!fixed.lens && InBand(X, s.LensX, reach)) {
         return HitZone::LensZone;
     }
-    if (InBand(X, s.LensX + s.FocalLength, reach)) {
+    if (!fixed.focus && InBand(X, s.LensX + s.FocalLength, reach)) {
         return HitZone::FocusZone;
     }
-    if (InBand(Y, s.AxisY, reach)) {
+    if (!fixed.axis && InBand(Y, s.AxisY, reach)) {
         return HitZone::AxisZone;
     }
     return HitZone::NoZone;
