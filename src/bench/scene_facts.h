@@ -8,6 +8,10 @@ namespace optica {
 struct SceneOptions {
     bool trama = false;
     bool feixos = true;
+    bool mesures = false;
+    bool tercerRaig = false;
+    bool punts2f = false;
+    bool prediccio = false;
     friend bool operator==(const SceneOptions&, const SceneOptions&) = default;
 };
 
