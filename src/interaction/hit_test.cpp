@@ -28,29 +28,30 @@ constexpr std::array<ZoneHandle, 6> kHandles{{
 
 HitZone HitTest(const BenchState& s, float X, float Y, double reach)
 {
-    return HitTest(s, HandleLocks{}, X, Y, reach);
+    if (InBand(X, s.ObjectX, reach)) {
+        return InBand(Y, ObjectTipY(s), reach) ? HitZone::TipZone : HitZone::ObjectZone;
+    }
+    if (InBand(X, s.LensX, reach)) {
+        return HitZone::LensZone;
+    }
+    if (InBand(X, s.LensX + s.FocalLength, reach)) {
+        return HitZone::FocusZone;
+    }
+    if (InBand(Y, s.AxisY, reach)) {
+        return HitZone::AxisZone;
+    }
+    return HitZone::NoZone;
 }
 
 HitZone HitTest(const BenchState& s, const HandleLocks& fixed, float X, float Y, double reach)
 {
-    if (InBand(X, s.ObjectX, reach)) {
-        if (!fixed.tip && InBand(Y, ObjectTipY(s), reach)) {
-            return HitZone::TipZone;
-        }
-        if (!fixed.object) {
-            return HitZone::ObjectZone;
-        }
-    }
-    if (!fixed.lens && InBand(X, s.LensX, reach)) {
-        return HitZone::LensZone;
-    }
-    if (!fixed.focus && InBand(X, s.LensX + s.FocalLength, reach)) {
-        return HitZone::FocusZone;
-    }
-    if (!fixed.axis && InBand(Y, s.AxisY, reach)) {
-        return HitZone::AxisZone;
-    }
-    return HitZone::NoZone;
+    const HitZone zone = HitTest(s, X, Y, reach);
+    const bool locked = (zone == HitZone::TipZone && fixed.tip) ||
+                        (zone == HitZone::ObjectZone && fixed.object) ||
+                        (zone == HitZone::LensZone && fixed.lens) ||
+                        (zone == HitZone::FocusZone && fixed.focus) ||
+                        (zone == HitZone::AxisZone && fixed.axis);
+    return locked ? HitZone::NoZone : zone;
 }
 
 const ZoneHandle& HandleOf(HitZone zone)

@@ -13,8 +13,9 @@ inline constexpr double HitTolerance = 5;
 
 // The handle under the pointer. Earlier bands win where they overlap: tip,
 // object, lens, right focal point, axis. A finger, which covers more than a
-// mouse pointer, may ask for wider bands (reach > HitTolerance). The bands of
-// fixed handles are passed by, as if those handles were not there.
+// mouse pointer, may ask for wider bands (reach > HitTolerance). Beside an
+// exercise, a fixed handle's band is dead: a press there grabs nothing (not
+// even the handle it covers), and a hover shows nothing.
 HitZone HitTest(const BenchState& s, float X, float Y, double reach = HitTolerance);
 HitZone HitTest(const BenchState& s, const HandleLocks& fixed, float X, float Y,
                 double reach = HitTolerance);

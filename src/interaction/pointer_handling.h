@@ -17,8 +17,8 @@ void MouseDown(BenchState& s, WindowServices& w, float X, float Y, double reach 
 [[nodiscard]] bool MouseMove(BenchState& s, WindowServices& w, float X, float Y);
 void MouseUp(BenchState& s, WindowServices& w);
 
-// The same with an exercise beside the bench. A fixed handle is no handle: a
-// press, a drag and a hover pass it by as if it were not there. While the
+// The same with an exercise beside the bench. A fixed handle's band is dead
+// (see HitTest): a press there grabs nothing and a hover shows nothing. While the
 // menu's "Predicció" is on, a press that grabs no handle puts the marker at
 // the pointer and a drag moves it; a press then always redraws (true). Any
 // change of the bench or the marker starts a new prediction (unchecked).
