@@ -27,6 +27,10 @@ std::string NaturePhrase(const SceneFacts& f);
 // surt per dalt": with the image as its subject.
 std::string_view SightPhrase(ImageSight sight);
 
+// What the words say of an image that a prediction hides.
+inline constexpr std::string_view HiddenImagePhrase =
+    "La imatge queda amagada fins que comprovis la predicció.";
+
 // "Trama desactivada; feixos de llum activats."
 std::string OptionsPhrase(SceneOptions options);
 

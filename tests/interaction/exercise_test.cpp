@@ -10,6 +10,8 @@
 #include "interaction/handle_label.h"
 #include "interaction/pointer_handling.h"
 #include "interaction/pointer_input.h"
+#include "interaction/scene_teller.h"
+#include "bench/scene_phrases.h"
 #include "recording_surface.h"
 
 namespace optica::test {
@@ -267,6 +269,42 @@ TEST(Marker, AChangeOfTheBenchAfterTheCheckStartsANewPrediction)
     checked()->Drag(PointerKind::Touch, 520, 280, 530, 290);  // the marker itself
     EXPECT_FALSE(b.ex.prediction.checked);
     EXPECT_EQ(b.ex.prediction.marker, (BenchPoint{530, 290}));
+}
+
+}  // namespace
+}  // namespace optica::test
+
+namespace optica::test {
+namespace {
+
+TEST(Marker, TheWordsSayNothingOfAHiddenImageUntilTheCheck)
+{
+    Bench b(true);
+    SceneTeller teller;
+    const SceneNews first = teller.Tell(b.s, b.w, b.ex.prediction);
+    EXPECT_NE(first.whole.find(HiddenImagePhrase), std::string::npos) << first.whole;
+    EXPECT_EQ(first.whole.find("Imatge"), std::string::npos) << first.whole;
+
+    // The object inside the focal length: its place is told, not its image.
+    static_cast<void>(SetHandleValue(b.s, b.ex, b.w, Handle::Object, 250));
+    const SceneNews moved = teller.Tell(b.s, b.w, b.ex.prediction);
+    EXPECT_EQ(moved.change, "Objecte " + std::string(PlacePhrase(ObjectPlace::InsideFocus)) + ".");
+    EXPECT_EQ(moved.whole.find("Imatge"), std::string::npos) << moved.whole;
+
+    b.ex.prediction.checked = true;
+    const SceneNews checked = teller.Tell(b.s, b.w, b.ex.prediction);
+    EXPECT_EQ(checked.change.rfind("Ara la imatge és virtual", 0), 0u) << checked.change;
+    EXPECT_NE(checked.whole.find("Imatge virtual"), std::string::npos) << checked.whole;
+
+    // A change after the check hides it again.
+    static_cast<void>(SetHandleValue(b.s, b.ex, b.w, Handle::Object, 240));
+    EXPECT_EQ(teller.Tell(b.s, b.w, b.ex.prediction).change, HiddenImagePhrase);
+
+    // Without "Predicció", the words of every shell as ever.
+    Bench off;
+    SceneTeller plain;
+    SceneTeller beside;
+    EXPECT_EQ(beside.Tell(off.s, off.w, off.ex.prediction).whole, plain.Tell(off.s, off.w).whole);
 }
 
 }  // namespace
