@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "bench/thin_lens.h"
 #include "bench/spoken_number.h"
+#include "bench/thin_lens.h"
 
 namespace optica {
 
@@ -82,8 +82,7 @@ std::string PredictionVerdict(const BenchState& s, const std::optional<BenchPoin
     const double tipY = drawn.ImageTipY;
     const double far = std::hypot(marker->x - tipX, marker->y - tipY);
     // Beyond a centimetre count's reach the words for pixels say "more than".
-    const std::string distance =
-        mesures && far < 1e9 ? SayCentimetres(far) : SayPixels(far);
+    const std::string distance = mesures && far < 1e9 ? SayCentimetres(far) : SayPixels(far);
 
     const Side side = SideAt(s, tipX);
     const Side predictedSide = SideAt(s, marker->x);
@@ -103,8 +102,9 @@ std::string PredictionVerdict(const BenchState& s, const std::optional<BenchPoin
     }
     if (sideRight) {
         out += nature + ", com has previst, però " + way;
-        return out + (predictedTurn == Turn::Unknown ? ", i no sobre l'eix."
-                                                     : ", no " + std::string(TurnWord(predictedTurn)) + ".");
+        return out + (predictedTurn == Turn::Unknown
+                          ? ", i no sobre l'eix."
+                          : ", no " + std::string(TurnWord(predictedTurn)) + ".");
     }
     if (turnRight && turnJudged) {
         return out + way + ", com has previst, però " + nature + ": " + WhereItForms(side) + ".";

@@ -1,9 +1,9 @@
 #include "drawing/draw_bench.h"
 
+#include "bench/thin_lens.h"
 #include "drawing/bench_layers.h"
 #include "drawing/pen.h"
 #include "drawing/rays_image_layers.h"
-#include "bench/thin_lens.h"
 
 namespace optica {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/scene_phrases.h"
 #include "interaction/exercise_handles.h"
 #include "interaction/handle_label.h"
 #include "interaction/pointer_handling.h"
 #include "interaction/pointer_input.h"
 #include "interaction/scene_teller.h"
-#include "bench/scene_phrases.h"
 #include "recording_surface.h"
 
 namespace optica::test {
@@ -76,8 +76,8 @@ void Apply(Bench& b, Input input, const Grip& g)
     case Input::Mouse: b.Drag(PointerKind::Mouse, g.x, g.y, g.toX, g.toY); break;
     case Input::Finger: b.Drag(PointerKind::Touch, g.x + 12, g.y, g.toX + 12, g.toY); break;
     case Input::Key: {
-        const SliderKey key = OrientationOf(g.handle) == Orientation::Vertical ? SliderKey::Up
-                                                                              : SliderKey::Right;
+        const SliderKey key =
+            OrientationOf(g.handle) == Orientation::Vertical ? SliderKey::Up : SliderKey::Right;
         static_cast<void>(HandleKey(b.s, b.ex, b.w, g.handle, key, true));
         break;
     }
@@ -97,8 +97,8 @@ TEST(Locks, AFixedHandleMovesByNoInputAndTheOthersDo)
             for (const bool fixed : {false, true}) {
                 for (const bool othersFixed : {false, true}) {
                     Bench b(true);  // a press that grabs nothing puts the marker down instead
-                    b.ex.fixed = othersFixed ? HandleLocks{true, true, true, true, true}
-                                             : HandleLocks{};
+                    b.ex.fixed =
+                        othersFixed ? HandleLocks{true, true, true, true, true} : HandleLocks{};
                     if (!fixed) {
                         HandleLocks f = b.ex.fixed;
                         f.object &= g.handle != Handle::Object;
@@ -139,8 +139,8 @@ TEST(Locks, AFixedHandleShowsNoCursorNoHintAndAReadOnlySlider)
             EXPECT_EQ(bounds.min == v && bounds.max == v, fixed) << HandleName(g.handle);
             EXPECT_EQ(IsReadOnly(b.ex.fixed, g.handle), fixed);
             const std::string value = HandleValue(b.s, b.ex, g.handle, false);
-            EXPECT_EQ(value, fixed ? HandleValue(b.s, g.handle) + ", fixat"
-                                   : HandleValue(b.s, g.handle));
+            EXPECT_EQ(value,
+                      fixed ? HandleValue(b.s, g.handle) + ", fixat" : HandleValue(b.s, g.handle));
         }
     }
 }
