@@ -21,6 +21,7 @@ void PlaceOf(const BenchState& s, Handle h, double& x, double& y)
     case Handle::Lens: x = s.LensX; break;
     case Handle::Focus: x = s.LensX + s.FocalLength; break;
     case Handle::Axis: x = s.LensX; break;
+    case Handle::Marker: break;
     }
 }
 
@@ -45,6 +46,7 @@ HitZone ZoneOf(Handle h)
     case Handle::Lens: return HitZone::LensZone;
     case Handle::Focus: return HitZone::FocusZone;
     case Handle::Axis: return HitZone::AxisZone;
+    case Handle::Marker: break;
     }
     return HitZone::NoZone;
 }
@@ -57,7 +59,7 @@ Orientation OrientationOf(Handle h)
 bool KeyStep(BenchState& s, WindowServices& w, Handle h, double step)
 {
     // A step that is no number (a screen reader's value that was none) moves nothing.
-    if (Dragging(s) || !std::isfinite(step)) {
+    if (Dragging(s) || !std::isfinite(step) || h == Handle::Marker) {
         return false;
     }
     const bool vertical = OrientationOf(h) == Orientation::Vertical;

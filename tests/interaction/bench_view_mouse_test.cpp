@@ -216,7 +216,7 @@ TEST_F(BenchViewMouse, ADragEndsWhenItsReleaseCanNoLongerCome)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Form1& f = form;
-        f.Open({100, 50, 300, 100, 175, {false, true}});
+        f.Open({100, 50, 300, 100, 175, {false, true}, {}, {}});
         QSignalSpy told(&f.benchView(), &BenchView::SceneChanged);
         Press({300, 250}, Qt::LeftButton, Qt::NoButton);
         Move({350, 250}, Qt::LeftButton);

@@ -95,8 +95,8 @@ TEST_F(BenchWords, TheWordsChangeWithTheMenusOptions)
 // before the window shows or after, and the words describe it at once.
 TEST(BenchWordsOpened, OpeningASceneAnnouncesNothing)
 {
-    const SceneSetup grid{238, 40, 300, 100, 190, {true, false}};
-    const SceneSetup rays{100, 50, 300, 100, 175, {false, true}};
+    const SceneSetup grid{238, 40, 300, 100, 190, {true, false}, {}, {}};
+    const SceneSetup rays{100, 50, 300, 100, 175, {false, true}, {}, {}};
     Form1 form;
     QSignalSpy announced(&form.benchView(), &BenchView::SceneChanged);
     form.Open(grid);
