@@ -3,17 +3,20 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
-#include <QShortcut>
 
 #include "bench/scene_link.h"
 #include "shell/app_identity.h"
 #include "shell/bench_view.h"
 #include "shell/scene_clipboard.h"
+#include "shell/scene_file.h"
 #include "shell/scene_picture.h"
+#include "shell/scene_svg.h"
 
 namespace optica {
 
@@ -24,9 +27,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     CreateMenu();
     view_ = new BenchView(state_, *mnuTrama_, *mnuFeixos_, this);
     setCentralWidget(view_);
-    // A key of the window's own, not a menu item: the menu stays as it is.
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &Form1::CopyScene);
     Load();
 }
 
@@ -57,12 +57,53 @@ void Form1::Open(const SceneSetup& setup)
     view_->update();
 }
 
+SceneOptions Form1::Options() const
+{
+    return {mnuTrama_->isChecked(), mnuFeixos_->isChecked()};
+}
+
 void Form1::CopyScene()
 {
-    const SceneOptions options{mnuTrama_->isChecked(), mnuFeixos_->isChecked()};
     const QImage picture = ScenePicture(state_, view_->services(), *view_);
     QGuiApplication::clipboard()->setMimeData(
-        SceneClipboardData(state_, options, picture).release());
+        SceneClipboardData(state_, Options(), picture).release());
+}
+
+void Form1::SavePicture()
+{
+    // The picture of the moment of the click, not of when the dialog closes.
+    const QImage picture = ScenePicture(state_, view_->services(), *view_);
+    SaveFile({QStringLiteral("Desa la imatge"), QStringLiteral("optica-escena.png"),
+              QStringLiteral("Imatge PNG (*.png)"), QStringLiteral("png")},
+             [&picture](const QString& path) { return WritePng(path, picture); });
+}
+
+void Form1::SaveVectorPicture()
+{
+    const QByteArray svg = QByteArray::fromStdString(SceneSvg(state_, Options()));
+    SaveFile({QStringLiteral("Desa la imatge vectorial"), QStringLiteral("optica-escena.svg"),
+              QStringLiteral("Imatge SVG (*.svg)"), QStringLiteral("svg")},
+             [&svg](const QString& path) { return WriteBytes(path, svg); });
+}
+
+void Form1::SaveFile(const SaveRequest& request,
+                     const std::function<QString(const QString& path)>& write)
+{
+    const QString path = askSavePath_(*this, request);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString failure = write(path);
+    if (failure.isEmpty()) {
+        return;
+    }
+    // Not modal to the program's loop: the window goes on drawing behind it.
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, request.title,
+        QStringLiteral("No s'ha pogut desar %1: %2").arg(QFileInfo(path).fileName(), failure),
+        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void Form1::Load()
@@ -90,6 +131,17 @@ void Form1::CreateMenu()
     connect(mnuTrama_, &QAction::triggered, this, &Form1::ToggleOption);
     connect(mnuFeixos_, &QAction::triggered, this, &Form1::ToggleOption);
     connect(mnuSortir_, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+
+    mnuEscena_ = menuBar()->addMenu(QStringLiteral("&Escena"));
+    mnuCopia_ = mnuEscena_->addAction(QStringLiteral("&Copia l'enllaç"));
+    // Ctrl+C from anywhere in the window, as before the menu had the item.
+    mnuCopia_->setShortcut(QKeySequence::Copy);
+    addAction(mnuCopia_);
+    mnuDesa_ = mnuEscena_->addAction(QStringLiteral("&Desa la imatge…"));
+    mnuDesaVectorial_ = mnuEscena_->addAction(QStringLiteral("Desa la imatge &vectorial…"));
+    connect(mnuCopia_, &QAction::triggered, this, &Form1::CopyScene);
+    connect(mnuDesa_, &QAction::triggered, this, &Form1::SavePicture);
+    connect(mnuDesaVectorial_, &QAction::triggered, this, &Form1::SaveVectorPicture);
 }
 
 void Form1::ToggleOption()

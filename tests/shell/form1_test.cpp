@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "paint_counter.h"
 #include "shell/bench_view.h"
@@ -58,37 +59,86 @@ TEST_F(Form1Test, BenchHasItsDefaultsBeforeTheFirstPaint)
     EXPECT_FALSE(fresh.bench().ImageX.has_value());
 }
 
-TEST_F(Form1Test, MenuHasOneMenuWithItsItemsInOrder)
-{
-    const QList<QAction*> bar = form.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 1);
-    EXPECT_EQ(bar[0]->text(), "&Opcions");
-    EXPECT_EQ(bar[0]->menu(), &form.mnuOpcions());
+struct Item {
+    const char* caption;
+    bool separator;
+    bool checkable;
+    bool checked;
+};
 
-    struct Item {
-        const char* caption;
-        bool separator;
-        bool checkable;
-        bool checked;
-    };
-    const Item expected[] = {
-        {"&Trama", false, true, false},
-        {"&Feixos de llum", false, true, true},
-        {"", true, false, false},
-        {"&Sortir", false, false, false},
-    };
-    const QList<QAction*> items = form.mnuOpcions().actions();
-    ASSERT_EQ(items.size(), std::size(expected));
+void ExpectItems(const QMenu& menu, const std::vector<Item>& expected)
+{
+    const QList<QAction*> items = menu.actions();
+    ASSERT_EQ(static_cast<std::size_t>(items.size()), expected.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(items[i]->text(), QString::fromUtf8(expected[i].caption));
-        EXPECT_EQ(items[i]->isSeparator(), expected[i].separator);
-        EXPECT_EQ(items[i]->isCheckable(), expected[i].checkable);
-        EXPECT_EQ(items[i]->isChecked(), expected[i].checked);
+        const Item& want = expected[static_cast<std::size_t>(i)];
+        EXPECT_EQ(items[i]->text(), QString::fromUtf8(want.caption));
+        EXPECT_EQ(items[i]->isSeparator(), want.separator);
+        EXPECT_EQ(items[i]->isCheckable(), want.checkable);
+        EXPECT_EQ(items[i]->isChecked(), want.checked);
     }
-    EXPECT_EQ(items[0], &form.mnuTrama());
-    EXPECT_EQ(items[1], &form.mnuFeixos());
-    EXPECT_EQ(items[3], &form.mnuSortir());
+}
+
+// The access key of a caption: the letter after its '&', lower case.
+QChar AccessKey(const QString& caption)
+{
+    const qsizetype at = caption.indexOf('&');
+    return at < 0 || at + 1 >= caption.size() ? QChar() : caption[at + 1].toLower();
+}
+
+TEST_F(Form1Test, MenuBarHasItsMenusAndTheirItemsInOrder)
+{
+    const QList<QAction*> bar = form.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->text(), "&Opcions");
+    EXPECT_EQ(bar[0]->menu(), &form.mnuOpcions());
+    EXPECT_EQ(bar[1]->text(), "&Escena");
+    EXPECT_EQ(bar[1]->menu(), &form.mnuEscena());
+
+    ExpectItems(form.mnuOpcions(), {
+                                       {"&Trama", false, true, false},
+                                       {"&Feixos de llum", false, true, true},
+                                       {"", true, false, false},
+                                       {"&Sortir", false, false, false},
+                                   });
+    const QList<QAction*> opcions = form.mnuOpcions().actions();
+    EXPECT_EQ(opcions[0], &form.mnuTrama());
+    EXPECT_EQ(opcions[1], &form.mnuFeixos());
+    EXPECT_EQ(opcions[3], &form.mnuSortir());
+    EXPECT_TRUE(opcions[3]->shortcut().isEmpty());
+
+    ExpectItems(form.mnuEscena(), {
+                                      {"&Copia l'enllaç", false, false, false},
+                                      {"&Desa la imatge…", false, false, false},
+                                      {"Desa la imatge &vectorial…", false, false, false},
+                                  });
+    const QList<QAction*> escena = form.mnuEscena().actions();
+    EXPECT_EQ(escena[0], &form.mnuCopia());
+    EXPECT_EQ(escena[0]->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(escena[1], &form.mnuDesa());
+    EXPECT_EQ(escena[2], &form.mnuDesaVectorial());
+}
+
+TEST_F(Form1Test, NoTwoMenusAndNoTwoItemsOfAMenuShareAnAccessKey)
+{
+    std::vector<QList<QAction*>> lists{form.menuBar()->actions()};
+    for (QAction* menu : form.menuBar()->actions()) {
+        lists.push_back(menu->menu()->actions());
+    }
+    for (const QList<QAction*>& actions : lists) {
+        QString keys;
+        for (const QAction* action : actions) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const QChar key = AccessKey(action->text());
+            SCOPED_TRACE(action->text().toStdString());
+            ASSERT_FALSE(key.isNull()) << "no access key";
+            EXPECT_FALSE(keys.contains(key)) << "access key taken twice";
+            keys += key;
+        }
+    }
 }
 
 TEST_F(Form1Test, EachToggleFlipsItsMarkAndRedrawsAtOnce)
