@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -142,6 +143,41 @@ void Form1::CreateMenu()
     connect(mnuCopia_, &QAction::triggered, this, &Form1::CopyScene);
     connect(mnuDesa_, &QAction::triggered, this, &Form1::SavePicture);
     connect(mnuDesaVectorial_, &QAction::triggered, this, &Form1::SaveVectorPicture);
+
+    mnuPantalla_ = mnuEscena_->addAction(QStringLiteral("&Pantalla completa"));
+    mnuPantalla_->setCheckable(true);
+    connect(mnuPantalla_, &QAction::triggered, this, &Form1::ShowFullScreen);
+}
+
+void Form1::ShowFullScreen(bool full)
+{
+    if (full) {
+        showFullScreen();
+    } else {
+        showNormal();
+    }
+    // What the window asked for, also where no window manager answers.
+    mnuPantalla_->setChecked(isFullScreen());
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        ShowFullScreen(false);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && view_ != nullptr) {
+        const bool full = isFullScreen();
+        mnuPantalla_->setChecked(full);
+        // In full screen the bench fills it, scaled, as a projector wants it.
+        view_->SetFitted(full);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void Form1::ToggleOption()

@@ -51,11 +51,19 @@ public:
     QAction& mnuCopia() { return *mnuCopia_; }
     QAction& mnuDesa() { return *mnuDesa_; }
     QAction& mnuDesaVectorial() { return *mnuDesaVectorial_; }
+    QAction& mnuPantalla() { return *mnuPantalla_; }
+
+protected:
+    // Escape leaves the full screen.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The full screen's check mark follows the window, whoever changed it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void Load();
     void CreateMenu();
     void ToggleOption();
+    void ShowFullScreen(bool full);
     // Asks for a path and writes the file there; tells the user if it failed.
     void SaveFile(const SaveRequest& request,
                   const std::function<QString(const QString& path)>& write);
@@ -70,6 +78,7 @@ private:
     QAction* mnuCopia_ = nullptr;
     QAction* mnuDesa_ = nullptr;
     QAction* mnuDesaVectorial_ = nullptr;
+    QAction* mnuPantalla_ = nullptr;
     SavePathAsker askSavePath_ = AskSavePath;
     BenchView* view_ = nullptr;
     bool sized_ = false;

@@ -144,9 +144,9 @@ std::string PictureMatchesScreen(const QImage& picture, const Screen& s)
     }
     // A pixel's worth of rounding at a line's end may fall on either side.
     if (coloured < 1000 || held < coloured * 98 / 100 || white < paper * 99 / 100) {
-        return std::to_string(held) + " of " + std::to_string(coloured) +
-               " coloured pixels and " + std::to_string(white) + " of " +
-               std::to_string(paper) + " background ones as the window shows them";
+        return std::to_string(held) + " of " + std::to_string(coloured) + " coloured pixels and " +
+               std::to_string(white) + " of " + std::to_string(paper) +
+               " background ones as the window shows them";
     }
     return {};
 }
@@ -349,7 +349,7 @@ TEST_F(OpticaWindow, EscenaSavesThePictureAndTheVectorPictureWhereTheDialogSays)
     std::vector<std::pair<int, int>> lines;
     ASSERT_EQ(optica_->WaitFor([&](const Screen& s) -> std::string {
         lines = MenuLines(s, left);
-        return lines.size() == 3 ? "" : std::to_string(lines.size()) + " lines in the menu";
+        return lines.size() == 4 ? "" : std::to_string(lines.size()) + " lines in the menu";
     }),
               "");
     ASSERT_EQ(optica_->Click({left + 40, (lines[2].first + lines[2].second) / 2}), "");

@@ -112,12 +112,14 @@ TEST_F(Form1Test, MenuBarHasItsMenusAndTheirItemsInOrder)
                                       {"&Copia l'enllaç", false, false, false},
                                       {"&Desa la imatge…", false, false, false},
                                       {"Desa la imatge &vectorial…", false, false, false},
+                                      {"&Pantalla completa", false, true, false},
                                   });
     const QList<QAction*> escena = form.mnuEscena().actions();
     EXPECT_EQ(escena[0], &form.mnuCopia());
     EXPECT_EQ(escena[0]->shortcut(), QKeySequence(QKeySequence::Copy));
     EXPECT_EQ(escena[1], &form.mnuDesa());
     EXPECT_EQ(escena[2], &form.mnuDesaVectorial());
+    EXPECT_EQ(escena[3], &form.mnuPantalla());
 }
 
 TEST_F(Form1Test, NoTwoMenusAndNoTwoItemsOfAMenuShareAnAccessKey)
@@ -179,6 +181,46 @@ TEST_F(Form1Test, SortirEndsTheEventLoop)
     });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(watchdogFired);
+}
+
+TEST_F(Form1Test, PantallaCompletaScalesTheBenchToTheScreenAndEscapeLeavesIt)
+{
+    BenchView& view = form.benchView();
+    form.mnuPantalla().trigger();
+    EXPECT_TRUE(form.isFullScreen());
+    EXPECT_TRUE(form.mnuPantalla().isChecked());
+    ASSERT_TRUE(view.Fitted());
+    // The screen as a window manager would give it; the offscreen platform
+    // has none, and a resize of the window would take its full screen away.
+    view.resize(1280, 900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.width() == 1280; }));
+    const QPointF corner = view.FromClient({0, 0});
+    const QPointF far = view.FromClient({563, 316});
+    // As large as the screen holds it, centred, its proportions kept.
+    EXPECT_TRUE(qAbs(corner.x()) < 0.5 || qAbs(corner.y()) < 0.5);
+    EXPECT_NEAR(corner.x() + far.x(), view.width(), 1);
+    EXPECT_NEAR(corner.y() + far.y(), view.height(), 1);
+    EXPECT_NEAR((far.x() - corner.x()) / (far.y() - corner.y()), 563.0 / 316, 1e-9);
+
+    // Drawn scaled: the object's stem in blue where the client's x 100 falls.
+    const QImage shown = view.grab().toImage();
+    const QPoint stem = view.FromClient({100, 150}).toPoint();
+    EXPECT_EQ(shown.pixel(stem), qRgb(0, 0, 128));
+
+    // The mouse reaches the handles where they are drawn.
+    const QPoint lens = view.FromClient({300, 100}).toPoint();
+    const QPoint moved = view.FromClient({320, 100}).toPoint();
+    QTest::mousePress(&view, Qt::LeftButton, {}, lens);
+    QTest::mouseMove(&view, moved);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, moved);
+    EXPECT_NEAR(form.bench().LensX, 320, 1);
+
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(form.isFullScreen());
+    EXPECT_FALSE(form.mnuPantalla().isChecked());
+    EXPECT_FALSE(view.Fitted());
+    // Drawn and reached at its own size again, from the top-left corner.
+    EXPECT_EQ(view.FromClient({300, 100}), QPointF(300, 100));
 }
 
 TEST_F(Form1Test, TextsUseABoldWindowFontOfEightAndAQuarterPoints)
