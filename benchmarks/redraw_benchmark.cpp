@@ -45,7 +45,7 @@ public:
     MousePointer GetMousePointer() const override { return pointer_; }
     bool IsChecked(MenuOption item) const override
     {
-        return item == MenuOption::Trama ? trama_ : true;
+        return item == MenuOption::Trama ? trama_ : item == MenuOption::Feixos;
     }
     void SetChecked(MenuOption, bool) override {}
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/menu_options.h"
 #include "drawing/straight_segment.h"
 
 namespace optica {
@@ -251,12 +252,19 @@ QAction& QtWindowServices::ActionOf(MenuOption item) const
 
 bool QtWindowServices::IsChecked(MenuOption item) const
 {
-    return ActionOf(item).isChecked();
+    if (item == MenuOption::Trama || item == MenuOption::Feixos) {
+        return ActionOf(item).isChecked();
+    }
+    return MarkOf(tools_, item);
 }
 
 void QtWindowServices::SetChecked(MenuOption item, bool checked)
 {
-    ActionOf(item).setChecked(checked);
+    if (item == MenuOption::Trama || item == MenuOption::Feixos) {
+        ActionOf(item).setChecked(checked);
+        return;
+    }
+    MarkOf(tools_, item) = checked;
 }
 
 }  // namespace optica
