@@ -49,8 +49,8 @@ QAccessibleInterface* HandleInterface(BenchView& view, int index)
 
 }  // namespace
 
-BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget* parent)
-    : QWidget(parent), state_(state), services_(*this, trama, feixos)
+BenchView::BenchView(BenchState& state, const OptionItems& items, QWidget* parent)
+    : QWidget(parent), state_(state), services_(*this, items)
 {
     // Once, before a screen reader first asks for a bench.
     [[maybe_unused]] static const bool accessible = [] {
@@ -71,7 +71,7 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
     setAccessibleName(QStringLiteral("Banc òptic"));
     // A checkable action flips its mark before it reports the toggle, and the
     // menu repaints the bench afterwards: a menu's picture has no mark.
-    for (QAction* option : {&trama, &feixos}) {
+    for (QAction* option : items) {
         connect(option, &QAction::toggled, this, [this] {
             markShown_ = false;
             TellScene();

@@ -21,7 +21,7 @@ namespace optica {
 class BenchView final : public QWidget {
     Q_OBJECT
 public:
-    BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget* parent = nullptr);
+    BenchView(BenchState& state, const OptionItems& items, QWidget* parent = nullptr);
 
     // The client area's size, in client pixels.
     static QSize ClientSize() { return {ClientWidth, ClientHeight}; }

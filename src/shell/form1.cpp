@@ -12,6 +12,8 @@
 #include <QMimeData>
 
 #include "bench/scene_link.h"
+#include "drawing/menu_captions.h"
+#include "drawing/menu_options.h"
 #include "shell/app_identity.h"
 #include "shell/bench_view.h"
 #include "shell/scene_clipboard.h"
@@ -21,12 +23,33 @@
 
 namespace optica {
 
+namespace {
+
+QString Words(std::string_view caption)
+{
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+// An item that opens a dialog says so.
+QString DialogWords(std::string_view caption)
+{
+    return Words(caption) + QStringLiteral("…");
+}
+
+// The caption without its access key's '&': a dialog's title.
+QString Title(std::string_view caption)
+{
+    return Words(caption).remove('&');
+}
+
+}  // namespace
+
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(Caption());
     setWindowIcon(AppIcon());
     CreateMenu();
-    view_ = new BenchView(state_, *mnuTrama_, *mnuFeixos_, this);
+    view_ = new BenchView(state_, items_, this);
     setCentralWidget(view_);
     Load();
 }
@@ -53,14 +76,19 @@ QString Form1::Caption()
 void Form1::Open(const SceneSetup& setup)
 {
     OpenScene(state_, setup);
-    mnuTrama_->setChecked(setup.options.trama);
-    mnuFeixos_->setChecked(setup.options.feixos);
+    for (const MenuOption option : AllMenuOptions) {
+        Item(option).setChecked(MarkOf(setup.options, option));
+    }
     view_->update();
 }
 
 SceneOptions Form1::Options() const
 {
-    return {mnuTrama_->isChecked(), mnuFeixos_->isChecked()};
+    SceneOptions options;
+    for (const MenuOption option : AllMenuOptions) {
+        MarkOf(options, option) = Item(option).isChecked();
+    }
+    return options;
 }
 
 void Form1::CopyScene()
@@ -74,7 +102,7 @@ void Form1::SavePicture()
 {
     // The picture of the moment of the click, not of when the dialog closes.
     const QImage picture = ScenePicture(state_, view_->services(), *view_);
-    SaveFile({QStringLiteral("Desa la imatge"), QStringLiteral("optica-escena.png"),
+    SaveFile({Title(DesaCaption), QStringLiteral("optica-escena.png"),
               QStringLiteral("Imatge PNG (*.png)"), QStringLiteral("png")},
              [&picture](const QString& path) { return WritePng(path, picture); });
 }
@@ -82,7 +110,7 @@ void Form1::SavePicture()
 void Form1::SaveVectorPicture()
 {
     const QByteArray svg = QByteArray::fromStdString(SceneSvg(state_, Options()));
-    SaveFile({QStringLiteral("Desa la imatge vectorial"), QStringLiteral("optica-escena.svg"),
+    SaveFile({Title(DesaVectorialCaption), QStringLiteral("optica-escena.svg"),
               QStringLiteral("Imatge SVG (*.svg)"), QStringLiteral("svg")},
              [&svg](const QString& path) { return WriteBytes(path, svg); });
 }
@@ -112,39 +140,47 @@ void Form1::Load()
     InitBench(state_);
 }
 
+QAction* Form1::AddOption(QMenu& menu, MenuOption option, bool checked)
+{
+    QAction* item = menu.addAction(Words(CaptionOf(option)));
+    item->setCheckable(true);
+    item->setChecked(checked);
+    items_[static_cast<std::size_t>(option)] = item;
+    // A checkable action flips its own mark before it reports the click.
+    connect(item, &QAction::triggered, this, &Form1::ToggleOption);
+    return item;
+}
+
 void Form1::CreateMenu()
 {
-    mnuOpcions_ = menuBar()->addMenu(QStringLiteral("&Opcions"));
-
-    mnuTrama_ = mnuOpcions_->addAction(QStringLiteral("&Trama"));
-    mnuTrama_->setCheckable(true);
-    mnuTrama_->setChecked(false);
-
-    mnuFeixos_ = mnuOpcions_->addAction(QStringLiteral("&Feixos de llum"));
-    mnuFeixos_->setCheckable(true);
-    mnuFeixos_->setChecked(true);
-
+    mnuOpcions_ = menuBar()->addMenu(Words(OpcionsCaption));
+    mnuTrama_ = AddOption(*mnuOpcions_, MenuOption::Trama, false);
+    mnuFeixos_ = AddOption(*mnuOpcions_, MenuOption::Feixos, true);
     mnuRes_ = mnuOpcions_->addSeparator();
-
-    mnuSortir_ = mnuOpcions_->addAction(QStringLiteral("&Sortir"));
-
-    // A checkable action flips its own mark before it reports the click.
-    connect(mnuTrama_, &QAction::triggered, this, &Form1::ToggleOption);
-    connect(mnuFeixos_, &QAction::triggered, this, &Form1::ToggleOption);
+    mnuSortir_ = mnuOpcions_->addAction(Words(SortirCaption));
     connect(mnuSortir_, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
 
-    mnuEscena_ = menuBar()->addMenu(QStringLiteral("&Escena"));
-    mnuCopia_ = mnuEscena_->addAction(QStringLiteral("&Copia l'enllaç"));
+    mnuEines_ = menuBar()->addMenu(Words(EinesCaption));
+    mnuMesures_ = AddOption(*mnuEines_, MenuOption::Mesures, false);
+    mnuTercer_ = AddOption(*mnuEines_, MenuOption::TercerRaig, false);
+    mnuPunts_ = AddOption(*mnuEines_, MenuOption::Punts2F, false);
+    // Not in the menu until the prediction has its place on the bench.
+    mnuPrediccio_ = new QAction(Words(CaptionOf(MenuOption::Prediccio)), this);
+    mnuPrediccio_->setCheckable(true);
+    items_[static_cast<std::size_t>(MenuOption::Prediccio)] = mnuPrediccio_;
+
+    mnuEscena_ = menuBar()->addMenu(Words(EscenaCaption));
+    mnuCopia_ = mnuEscena_->addAction(Words(CopiaCaption));
     // Ctrl+C from anywhere in the window, as before the menu had the item.
     mnuCopia_->setShortcut(QKeySequence::Copy);
     addAction(mnuCopia_);
-    mnuDesa_ = mnuEscena_->addAction(QStringLiteral("&Desa la imatge…"));
-    mnuDesaVectorial_ = mnuEscena_->addAction(QStringLiteral("Desa la imatge &vectorial…"));
+    mnuDesa_ = mnuEscena_->addAction(DialogWords(DesaCaption));
+    mnuDesaVectorial_ = mnuEscena_->addAction(DialogWords(DesaVectorialCaption));
     connect(mnuCopia_, &QAction::triggered, this, &Form1::CopyScene);
     connect(mnuDesa_, &QAction::triggered, this, &Form1::SavePicture);
     connect(mnuDesaVectorial_, &QAction::triggered, this, &Form1::SaveVectorPicture);
 
-    mnuPantalla_ = mnuEscena_->addAction(QStringLiteral("&Pantalla completa"));
+    mnuPantalla_ = mnuEscena_->addAction(Words(PantallaCaption));
     mnuPantalla_->setCheckable(true);
     connect(mnuPantalla_, &QAction::triggered, this, &Form1::ShowFullScreen);
 }

@@ -5,6 +5,7 @@
 
 #include "bench/bench_state.h"
 #include "bench/scene_description.h"
+#include "shell/qt_window_services.h"
 #include "shell/save_dialog.h"
 
 class QAction;
@@ -47,6 +48,13 @@ public:
     QAction& mnuTrama() { return *mnuTrama_; }
     QAction& mnuFeixos() { return *mnuFeixos_; }
     QAction& mnuSortir() { return *mnuSortir_; }
+    QMenu& mnuEines() { return *mnuEines_; }
+    QAction& mnuMesures() { return *mnuMesures_; }
+    QAction& mnuTercer() { return *mnuTercer_; }
+    QAction& mnuPunts() { return *mnuPunts_; }
+    QAction& mnuPrediccio() { return *mnuPrediccio_; }
+    // The check item of an option.
+    QAction& Item(MenuOption option) const { return *items_[static_cast<std::size_t>(option)]; }
     QMenu& mnuEscena() { return *mnuEscena_; }
     QAction& mnuCopia() { return *mnuCopia_; }
     QAction& mnuDesa() { return *mnuDesa_; }
@@ -62,6 +70,8 @@ protected:
 private:
     void Load();
     void CreateMenu();
+    // A check item of the option at the menu's end, marked or not.
+    QAction* AddOption(QMenu& menu, MenuOption option, bool checked);
     void ToggleOption();
     void ShowFullScreen(bool full);
     // Asks for a path and writes the file there; tells the user if it failed.
@@ -74,6 +84,12 @@ private:
     QAction* mnuFeixos_ = nullptr;
     QAction* mnuRes_ = nullptr;
     QAction* mnuSortir_ = nullptr;
+    QMenu* mnuEines_ = nullptr;
+    QAction* mnuMesures_ = nullptr;
+    QAction* mnuTercer_ = nullptr;
+    QAction* mnuPunts_ = nullptr;
+    QAction* mnuPrediccio_ = nullptr;
+    OptionItems items_{};
     QMenu* mnuEscena_ = nullptr;
     QAction* mnuCopia_ = nullptr;
     QAction* mnuDesa_ = nullptr;

@@ -340,12 +340,12 @@ TEST_F(OpticaWindow, EscenaSavesThePictureAndTheVectorPictureWhereTheDialogSays)
               "");
     EXPECT_EQ(PictureMatchesScreen(QImage(png), window), "");
 
-    // By mouse: the menu's second title, then its third line.
+    // By mouse: the menu's third title, then its third line.
     ASSERT_EQ(optica_->WaitFor(DefaultScene()), "");
     const std::vector<std::pair<int, int>> titles = MenuTitles(optica_->Shot());
-    ASSERT_EQ(titles.size(), 2U) << "the titles Opcions and Escena";
-    const int left = titles[1].first;
-    ASSERT_EQ(optica_->Click({(titles[1].first + titles[1].second) / 2, -10}), "");
+    ASSERT_EQ(titles.size(), 3U) << "the titles Opcions, Eines and Escena";
+    const int left = titles[2].first;
+    ASSERT_EQ(optica_->Click({(titles[2].first + titles[2].second) / 2, -10}), "");
     std::vector<std::pair<int, int>> lines;
     ASSERT_EQ(optica_->WaitFor([&](const Screen& s) -> std::string {
         lines = MenuLines(s, left);

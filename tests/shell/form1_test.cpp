@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "drawing/menu_options.h"
 #include "paint_counter.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
@@ -90,11 +91,13 @@ QChar AccessKey(const QString& caption)
 TEST_F(Form1Test, MenuBarHasItsMenusAndTheirItemsInOrder)
 {
     const QList<QAction*> bar = form.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 2);
+    ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), "&Opcions");
     EXPECT_EQ(bar[0]->menu(), &form.mnuOpcions());
-    EXPECT_EQ(bar[1]->text(), "&Escena");
-    EXPECT_EQ(bar[1]->menu(), &form.mnuEscena());
+    EXPECT_EQ(bar[1]->text(), "E&ines");
+    EXPECT_EQ(bar[1]->menu(), &form.mnuEines());
+    EXPECT_EQ(bar[2]->text(), "&Escena");
+    EXPECT_EQ(bar[2]->menu(), &form.mnuEscena());
 
     ExpectItems(form.mnuOpcions(), {
                                        {"&Trama", false, true, false},
@@ -107,6 +110,16 @@ TEST_F(Form1Test, MenuBarHasItsMenusAndTheirItemsInOrder)
     EXPECT_EQ(opcions[1], &form.mnuFeixos());
     EXPECT_EQ(opcions[3], &form.mnuSortir());
     EXPECT_TRUE(opcions[3]->shortcut().isEmpty());
+
+    ExpectItems(form.mnuEines(), {
+                                     {"&Mesures", false, true, false},
+                                     {"&Tercer raig", false, true, false},
+                                     {"Punts 2&F", false, true, false},
+                                 });
+    const QList<QAction*> eines = form.mnuEines().actions();
+    EXPECT_EQ(eines[0], &form.mnuMesures());
+    EXPECT_EQ(eines[1], &form.mnuTercer());
+    EXPECT_EQ(eines[2], &form.mnuPunts());
 
     ExpectItems(form.mnuEscena(), {
                                       {"&Copia l'enllaç", false, false, false},
@@ -145,7 +158,8 @@ TEST_F(Form1Test, NoTwoMenusAndNoTwoItemsOfAMenuShareAnAccessKey)
 
 TEST_F(Form1Test, EachToggleFlipsItsMarkAndRedrawsAtOnce)
 {
-    for (QAction* item : {&form.mnuTrama(), &form.mnuFeixos()}) {
+    for (QAction* item : {&form.mnuTrama(), &form.mnuFeixos(), &form.mnuMesures(),
+                          &form.mnuTercer(), &form.mnuPunts()}) {
         SCOPED_TRACE(item->text().toStdString());
         const bool before = item->isChecked();
         PaintCounter paints(form.benchView());
@@ -156,6 +170,21 @@ TEST_F(Form1Test, EachToggleFlipsItsMarkAndRedrawsAtOnce)
         item->trigger();
         EXPECT_EQ(paints.count, 2);
         EXPECT_EQ(item->isChecked(), before);
+    }
+}
+
+TEST_F(Form1Test, EachItemIsItsOptionForTheDrawingAndTheScene)
+{
+    for (const MenuOption option : AllMenuOptions) {
+        SCOPED_TRACE(static_cast<int>(option));
+        QAction& item = form.Item(option);
+        SceneOptions expected;  // as at start
+        ASSERT_EQ(item.isChecked(), MarkOf(expected, option));
+        item.setChecked(!item.isChecked());
+        MarkOf(expected, option) = item.isChecked();
+        EXPECT_EQ(form.benchView().services().IsChecked(option), item.isChecked());
+        EXPECT_EQ(form.Options(), expected);
+        item.setChecked(!item.isChecked());
     }
 }
 
