@@ -18,6 +18,8 @@ inline constexpr Rgb Blue{0, 0, 128};
 inline constexpr Rgb Green{0, 128, 0};
 inline constexpr Rgb Red{128, 0, 0};
 inline constexpr Rgb Brown{128, 128, 0};
+// The prediction's marker, in a colour of its own among the layers.
+inline constexpr Rgb Purple{160, 0, 160};
 
 enum class DrawStyle : int { Solid = 0, Dotted = 2 };
 

@@ -13,7 +13,8 @@ std::string ColourName(Rgb c)
         const char* name;
     };
     static constexpr Named kNames[] = {{Grey, "grey"},   {Black, "black"}, {Blue, "blue"},
-                                       {Green, "green"}, {Red, "red"},     {Brown, "brown"}};
+                                       {Green, "green"}, {Red, "red"},     {Brown, "brown"},
+                                       {Purple, "purple"}};
     for (const auto& n : kNames) {
         if (n.rgb == c) {
             return n.name;
