@@ -27,7 +27,7 @@ namespace {
 
 using test::PaintCounter;
 
-const SceneSetup kVirtual{238, 40, 300, 100, 190, {true, false}};
+const SceneSetup kVirtual{238, 40, 300, 100, 190, {true, false}, {}, {}};
 
 class EscenaTest : public ::testing::Test {
 protected:
