@@ -1,5 +1,6 @@
 #include "shell/bench_accessible.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "shell/bench_view.h"
@@ -23,9 +24,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 
 BenchAccessible::BenchAccessible(BenchView& view) : QAccessibleWidget(&view, QAccessible::Graphic)
 {
-    for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
-        handles_[i] =
-            QAccessible::registerAccessibleInterface(new HandleAccessible(view, HandleOrder[i]));
+    for (std::size_t i = 0; i < HandleOrderWithMarker.size(); ++i) {
+        handles_[i] = QAccessible::registerAccessibleInterface(
+            new HandleAccessible(view, HandleOrderWithMarker[i]));
     }
 }
 
@@ -81,9 +82,14 @@ QString BenchAccessible::text(QAccessible::Text t) const
     return t == QAccessible::Description ? view().Description() : QAccessibleWidget::text(t);
 }
 
+int BenchAccessible::HandleCount() const
+{
+    return static_cast<int>(view().Handles().size());
+}
+
 int BenchAccessible::childCount() const
 {
-    return static_cast<int>(handles_.size()) + (notice_ != 0 ? 1 : 0);
+    return HandleCount() + (notice_ != 0 ? 1 : 0);
 }
 
 QAccessibleInterface* BenchAccessible::child(int index) const
@@ -91,8 +97,8 @@ QAccessibleInterface* BenchAccessible::child(int index) const
     if (index < 0 || index >= childCount()) {
         return nullptr;
     }
-    const auto i = static_cast<std::size_t>(index);
-    return QAccessible::accessibleInterface(i < handles_.size() ? handles_[i] : notice_);
+    return QAccessible::accessibleInterface(
+        index < HandleCount() ? handles_[static_cast<std::size_t>(index)] : notice_);
 }
 
 int BenchAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -111,7 +117,8 @@ QAccessibleInterface* BenchAccessible::focusChild() const
     if (!h) {
         return nullptr;
     }
-    return child(static_cast<int>(OrderOf(*h)));
+    const std::span<const Handle> handles = view().Handles();
+    return child(static_cast<int>(std::find(handles.begin(), handles.end(), *h) - handles.begin()));
 }
 
 }  // namespace optica

@@ -115,11 +115,21 @@ TEST_F(Form1Test, MenuBarHasItsMenusAndTheirItemsInOrder)
                                      {"&Mesures", false, true, false},
                                      {"&Tercer raig", false, true, false},
                                      {"Punts 2&F", false, true, false},
+                                     {"&Predicció", false, true, false},
+                                     {"&Comprova", false, false, false},
                                  });
     const QList<QAction*> eines = form.mnuEines().actions();
     EXPECT_EQ(eines[0], &form.mnuMesures());
     EXPECT_EQ(eines[1], &form.mnuTercer());
     EXPECT_EQ(eines[2], &form.mnuPunts());
+    EXPECT_EQ(eines[3], &form.mnuPrediccio());
+    EXPECT_EQ(eines[4], &form.mnuComprova());
+    // Comprova shows only while a prediction is under way.
+    EXPECT_FALSE(form.mnuComprova().isVisible());
+    form.mnuPrediccio().trigger();
+    EXPECT_TRUE(form.mnuComprova().isVisible());
+    form.mnuPrediccio().trigger();
+    EXPECT_FALSE(form.mnuComprova().isVisible());
 
     ExpectItems(form.mnuEscena(), {
                                       {"&Copia l'enllaç", false, false, false},
@@ -159,7 +169,7 @@ TEST_F(Form1Test, NoTwoMenusAndNoTwoItemsOfAMenuShareAnAccessKey)
 TEST_F(Form1Test, EachToggleFlipsItsMarkAndRedrawsAtOnce)
 {
     for (QAction* item : {&form.mnuTrama(), &form.mnuFeixos(), &form.mnuMesures(),
-                          &form.mnuTercer(), &form.mnuPunts()}) {
+                          &form.mnuTercer(), &form.mnuPunts(), &form.mnuPrediccio()}) {
         SCOPED_TRACE(item->text().toStdString());
         const bool before = item->isChecked();
         PaintCounter paints(form.benchView());
