@@ -10,8 +10,8 @@
 #include <cstddef>
 
 #include "bench/client_area.h"
-#include "drawing/draw_bench.h"
 #include "bench/prediction_verdict.h"
+#include "drawing/draw_bench.h"
 #include "interaction/exercise_handles.h"
 #include "interaction/handle_box.h"
 #include "interaction/handle_slider.h"
@@ -323,8 +323,7 @@ bool BenchView::Change(const std::function<bool()>& change)
     repaint();
     for (std::size_t i = 0; i < handles.size(); ++i) {
         QAccessibleInterface* handle = HandleInterface(*this, static_cast<int>(i));
-        if (handle != nullptr &&
-            HandleValue(state_, exercise_, handles[i], mesures) != before[i]) {
+        if (handle != nullptr && HandleValue(state_, exercise_, handles[i], mesures) != before[i]) {
             QAccessibleValueChangeEvent event(handle, SliderValue(state_, handles[i]));
             QAccessible::updateAccessibility(&event);
         }

@@ -10,8 +10,7 @@ namespace optica {
 std::string ClipboardLinkText(const BenchState& state, SceneOptions options,
                               const Exercise& exercise)
 {
-    if (const std::optional<std::string> link =
-            WriteSceneLink(SetupOf(state, options, exercise))) {
+    if (const std::optional<std::string> link = WriteSceneLink(SetupOf(state, options, exercise))) {
         return '#' + *link;
     }
     return "Aquesta escena no es pot copiar com a enllaç: un enllaç només porta píxels enters "
