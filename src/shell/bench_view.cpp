@@ -155,7 +155,8 @@ QRect BenchView::HandleRect(Handle h) const
         const Box b = BoxOf(state_, exercise_, h, width(), height());
         return QRectF(b.x, b.y, b.width, b.height).toAlignedRect();
     }
-    const Box b = BoxOf(state_, exercise_, h, ClientWidth, ClientHeight);
+    const QSize client = ShownClientSize();
+    const Box b = BoxOf(state_, exercise_, h, client.width(), client.height());
     return QRectF(FromClient({b.x, b.y}), QSizeF(b.width, b.height) * scale_).toAlignedRect();
 }
 
@@ -175,7 +176,7 @@ void BenchView::Fit()
         offset_ = {};
         return;
     }
-    const QSizeF client = ClientSize();
+    const QSizeF client = ShownClientSize();
     scale_ = std::min(width() / client.width(), height() / client.height());
     offset_ = QPointF(width() - client.width() * scale_, height() - client.height() * scale_) / 2;
 }
@@ -188,7 +189,13 @@ void BenchView::resizeEvent(QResizeEvent* event)
 
 QSize BenchView::sizeHint() const
 {
-    return ClientSize();
+    return ShownClientSize();
+}
+
+void BenchView::FitStrip()
+{
+    updateGeometry();
+    Fit();
 }
 
 void BenchView::paintEvent(QPaintEvent*)
@@ -200,7 +207,7 @@ void BenchView::paintEvent(QPaintEvent*)
         painter.save();
         painter.translate(offset_);
         painter.scale(scale_, scale_);
-        services_.BeginPaint(painter, QRect(QPoint(), ClientSize()), background);
+        services_.BeginPaint(painter, QRect(QPoint(), ShownClientSize()), background);
         DrawBench(state_, services_, exercise_);
         services_.EndPaint();
         painter.restore();
@@ -217,7 +224,7 @@ void BenchView::paintEvent(QPaintEvent*)
 void BenchView::PaintMark(QPainter& painter) const
 {
     const QRect whole =
-        fitted_ ? QRectF(offset_, QSizeF(ClientSize()) * scale_).toAlignedRect() : rect();
+        fitted_ ? QRectF(offset_, QSizeF(ShownClientSize()) * scale_).toAlignedRect() : rect();
     const QRect box =
         place_ == kWholeBench ? whole : HandleRect(Handles()[static_cast<std::size_t>(place_)]);
     const int w = kMarkWidth;

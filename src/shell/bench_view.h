@@ -28,8 +28,13 @@ public:
     BenchView(BenchState& state, Exercise& exercise, const OptionItems& items,
               QWidget* parent = nullptr);
 
-    // The client area's size, in client pixels.
-    static QSize ClientSize() { return {ClientWidth, ClientHeight}; }
+    // The client area's size, in client pixels: taller by the strip of
+    // numbers while "Mesures" shows it.
+    static QSize ClientSize(bool strip = false) { return {ClientWidth, ClientHeightWith(strip)}; }
+    QSize ShownClientSize() const { return ClientSize(services_.IsChecked(MenuOption::Mesures)); }
+    // Sets the widget's size to the client area's, now that "Mesures" shows
+    // or hides the strip, and fits it again in a full screen.
+    void FitStrip();
     QSize sizeHint() const override;
     QtWindowServices& services() { return services_; }
     const QtWindowServices& services() const { return services_; }

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 
+#include "bench/client_area.h"
 #include "bench/scene_link.h"
 #include "drawing/menu_captions.h"
 #include "drawing/menu_options.h"
@@ -162,6 +163,7 @@ void Form1::CreateMenu()
 
     mnuEines_ = menuBar()->addMenu(Words(EinesCaption));
     mnuMesures_ = AddOption(*mnuEines_, MenuOption::Mesures, false);
+    connect(mnuMesures_, &QAction::toggled, this, &Form1::FitStrip);
     mnuTercer_ = AddOption(*mnuEines_, MenuOption::TercerRaig, false);
     mnuPunts_ = AddOption(*mnuEines_, MenuOption::Punts2F, false);
     mnuPrediccio_ = AddOption(*mnuEines_, MenuOption::Prediccio, false);
@@ -185,6 +187,17 @@ void Form1::CreateMenu()
     mnuPantalla_ = mnuEscena_->addAction(Words(PantallaCaption));
     mnuPantalla_->setCheckable(true);
     connect(mnuPantalla_, &QAction::triggered, this, &Form1::ShowFullScreen);
+}
+
+void Form1::FitStrip(bool shown)
+{
+    view_->FitStrip();
+    // The window grows by the strip and shrinks back, whatever size the user
+    // gave it; a full or maximized window keeps its size, and before the first show the
+    // window takes its size from the bench's.
+    if (sized_ && !isFullScreen() && !isMaximized()) {
+        resize(width(), height() + (shown ? StripHeight : -StripHeight));
+    }
 }
 
 void Form1::ShowFullScreen(bool full)

@@ -77,6 +77,7 @@ private:
     QAction* AddOption(QMenu& menu, MenuOption option, bool checked);
     void ToggleOption();
     void ShowFullScreen(bool full);
+    void FitStrip(bool shown);
     // Asks for a path and writes the file there; tells the user if it failed.
     void SaveFile(const SaveRequest& request,
                   const std::function<QString(const QString& path)>& write);

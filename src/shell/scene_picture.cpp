@@ -27,7 +27,7 @@ void SetDotsPerInch(QImage& image, double dpiX, double dpiY)
 QImage ScenePicture(const BenchState& state, const Exercise& exercise, QtWindowServices& services,
                     const QWidget& bench)
 {
-    const QSize size = BenchView::ClientSize();
+    const QSize size = BenchView::ClientSize(services.IsChecked(MenuOption::Mesures));
     QImage image(size * PictureRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(PictureRatio);
     // A font's size in points becomes pixels through the resolution of what it

@@ -8,10 +8,13 @@
 #include <QTimer>
 #include <vector>
 
+#include "bench/client_area.h"
+#include "bench/scene_link.h"
 #include "drawing/menu_options.h"
 #include "paint_counter.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
+#include "shell/scene_picture.h"
 
 namespace optica {
 namespace {
@@ -196,6 +199,38 @@ TEST_F(Form1Test, EachItemIsItsOptionForTheDrawingAndTheScene)
         EXPECT_EQ(form.Options(), expected);
         item.setChecked(!item.isChecked());
     }
+}
+
+TEST_F(Form1Test, MesuresGrowsTheClientAreaByTheStripAndShrinksItBack)
+{
+    const QSize window = form.size();
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        form.mnuMesures().trigger();
+        const int height = shown ? 316 + StripHeight : 316;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.benchView().height() == height; }));
+        EXPECT_EQ(form.benchView().size(), QSize(563, height));
+        EXPECT_EQ(form.size(), window + QSize(0, shown ? StripHeight : 0));
+        // The copied picture holds the strip too.
+        const QImage picture = ScenePicture(form.bench(), form.exercise(),
+                                            form.benchView().services(), form.benchView());
+        EXPECT_EQ(picture.size(), QSize(563, height) * 4);
+    }
+}
+
+TEST(Form1Sizing, ALinkWithMesuresOpensTheWindowWithTheStrip)
+{
+    Form1 form;
+    SceneSetup setup = ReadSceneLink(
+                           "v=2&objecte=100&alcada=50&lent=300&focal=100&eix=175&"
+                           "trama=0&feixos=1&eines=mesures")
+                           .setup.value_or(SceneSetup{});
+    ASSERT_TRUE(setup.options.mesures);
+    form.Open(setup);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(form.mnuMesures().isChecked());
+    EXPECT_EQ(form.benchView().size(), QSize(563, 316 + StripHeight));
 }
 
 TEST_F(Form1Test, ToggleLeavesBenchAndCursorAlone)
