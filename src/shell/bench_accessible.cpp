@@ -6,6 +6,7 @@
 #include "shell/bench_view.h"
 #include "shell/handle_accessible.h"
 #include "shell/notice_accessible.h"
+#include "shell/strip_accessible.h"
 
 namespace optica {
 
@@ -28,6 +29,7 @@ BenchAccessible::BenchAccessible(BenchView& view) : QAccessibleWidget(&view, QAc
         handles_[i] = QAccessible::registerAccessibleInterface(
             new HandleAccessible(view, HandleOrderWithMarker[i]));
     }
+    strip_ = QAccessible::registerAccessibleInterface(new StripAccessible(view));
 }
 
 BenchAccessible::~BenchAccessible()
@@ -35,6 +37,7 @@ BenchAccessible::~BenchAccessible()
     for (const QAccessible::Id id : handles_) {
         QAccessible::deleteAccessibleInterface(id);
     }
+    QAccessible::deleteAccessibleInterface(strip_);
     if (notice_ != 0) {
         QAccessible::deleteAccessibleInterface(notice_);
     }
@@ -87,9 +90,14 @@ int BenchAccessible::HandleCount() const
     return static_cast<int>(view().Handles().size());
 }
 
+bool BenchAccessible::HasStrip() const
+{
+    return view().services().IsChecked(MenuOption::Mesures);
+}
+
 int BenchAccessible::childCount() const
 {
-    return HandleCount() + (notice_ != 0 ? 1 : 0);
+    return HandleCount() + (HasStrip() ? 1 : 0) + (notice_ != 0 ? 1 : 0);
 }
 
 QAccessibleInterface* BenchAccessible::child(int index) const
@@ -97,8 +105,11 @@ QAccessibleInterface* BenchAccessible::child(int index) const
     if (index < 0 || index >= childCount()) {
         return nullptr;
     }
-    return QAccessible::accessibleInterface(
-        index < HandleCount() ? handles_[static_cast<std::size_t>(index)] : notice_);
+    if (index < HandleCount()) {
+        return QAccessible::accessibleInterface(handles_[static_cast<std::size_t>(index)]);
+    }
+    return QAccessible::accessibleInterface(index == HandleCount() && HasStrip() ? strip_
+                                                                                 : notice_);
 }
 
 int BenchAccessible::indexOfChild(const QAccessibleInterface* child) const

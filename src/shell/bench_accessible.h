@@ -14,7 +14,7 @@ class BenchView;
 // whole scene in words as its description (the bench's, with no change event:
 // what changed is announced), and the handles as its children, in the order
 // Tab visits them (the marker after the five while "Predicció" is on); after
-// them, the last notice (see Notify).
+// them, the strip of numbers while it shows, and the last notice (see Notify).
 class BenchAccessible final : public QAccessibleWidget {
 public:
     explicit BenchAccessible(BenchView& view);
@@ -39,12 +39,15 @@ public:
 private:
     // The handles among the children: the first ones.
     int HandleCount() const;
+    // Whether the strip is a child, after the handles.
+    bool HasStrip() const;
     BenchView& view();
     const BenchView& view() const;
 
     // The handles' interfaces, made with the bench's and kept in Qt's cache
     // under these ids, so that a screen reader finds the same object again.
     std::array<QAccessible::Id, HandleOrderWithMarker.size()> handles_{};
+    QAccessible::Id strip_ = 0;
     QAccessible::Id notice_ = 0;  // none yet
 };
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "bench/client_area.h"
+#include "bench/measurements.h"
 #include "bench/prediction_verdict.h"
 #include "drawing/draw_bench.h"
 #include "interaction/exercise_handles.h"
@@ -81,6 +82,13 @@ BenchView::BenchView(BenchState& state, Exercise& exercise, const OptionItems& i
             TellScene();
         });
     }
+    // Shown, the strip is read out once; after that it is there to be read.
+    connect(items[static_cast<std::size_t>(MenuOption::Mesures)], &QAction::toggled, this,
+            [this](bool shown) {
+                if (shown) {
+                    Announce(StripText());
+                }
+            });
 }
 
 bool BenchView::event(QEvent* event)
@@ -118,6 +126,20 @@ void BenchView::Announce(const QString& text)
         bench->Notify(text);
     }
 #endif
+}
+
+QString BenchView::StripText() const
+{
+    if (!services_.IsChecked(MenuOption::Mesures)) {
+        return {};
+    }
+    const SceneFacts facts = FactsOf(state_, OptionsOf(services_));
+    QStringList lines;
+    for (const std::string& line :
+         MeasurementLines(facts, ImageHidden(services_, exercise_.prediction))) {
+        lines << QString::fromStdString(line);
+    }
+    return lines.join(QStringLiteral(". ")) + '.';
 }
 
 std::span<const Handle> BenchView::Handles() const

@@ -45,6 +45,9 @@ public:
     std::span<const Handle> Handles() const;
     // The whole scene in words, the bench's description for screen readers.
     const QString& Description() const { return description_; }
+    // The strip's lines as it draws them, one sentence each; empty while
+    // "Mesures" is off.
+    QString StripText() const;
 
     // The handle that has the keyboard focus; none while the bench as a whole
     // has it (or the bench has no focus).

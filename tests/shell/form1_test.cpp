@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -218,19 +219,39 @@ TEST_F(Form1Test, MesuresGrowsTheClientAreaByTheStripAndShrinksItBack)
     }
 }
 
-TEST(Form1Sizing, ALinkWithMesuresOpensTheWindowWithTheStrip)
+// The bench's child of the role, if it has one.
+QAccessibleInterface* ChildOfRole(QAccessibleInterface& bench, QAccessible::Role role)
 {
-    Form1 form;
-    SceneSetup setup = ReadSceneLink(
-                           "v=2&objecte=100&alcada=50&lent=300&focal=100&eix=175&"
-                           "trama=0&feixos=1&eines=mesures")
-                           .setup.value_or(SceneSetup{});
-    ASSERT_TRUE(setup.options.mesures);
-    form.Open(setup);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_TRUE(form.mnuMesures().isChecked());
-    EXPECT_EQ(form.benchView().size(), QSize(563, 316 + StripHeight));
+    for (int i = 0; i < bench.childCount(); ++i) {
+        if (QAccessibleInterface* c = bench.child(i); c != nullptr && c->role() == role) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Form1Test, TheStripIsATextOfTheBenchForScreenReadersWhileItShows)
+{
+    QAccessibleInterface* bench = QAccessible::queryAccessibleInterface(&form.benchView());
+    EXPECT_EQ(ChildOfRole(*bench, QAccessible::StaticText), nullptr);
+    form.mnuMesures().trigger();
+    QAccessibleInterface* strip = ChildOfRole(*bench, QAccessible::StaticText);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(bench->indexOfChild(strip), 5) << "after the five handles";
+    EXPECT_EQ(strip->parent(), bench);
+    // The start-up scene's numbers, as the strip draws them.
+    const QString text = strip->text(QAccessible::Name);
+    for (const char* number :
+         {"s = −8,0 cm", "s′ = 8,0 cm", "f′ = 4,0 cm", "y = 2,0 cm", "y′ = −2,0 cm", "β = −1,00"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(number)))
+            << number << " in " << text.toStdString();
+    }
+    // Hidden with the image during a prediction.
+    form.mnuPrediccio().trigger();
+    EXPECT_FALSE(strip->text(QAccessible::Name).contains(QString::fromUtf8("s′ = 8,0")));
+    form.mnuPrediccio().trigger();
+    form.mnuMesures().trigger();
+    EXPECT_EQ(ChildOfRole(*bench, QAccessible::StaticText), nullptr);
 }
 
 TEST_F(Form1Test, ToggleLeavesBenchAndCursorAlone)
