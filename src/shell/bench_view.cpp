@@ -134,12 +134,12 @@ QString BenchView::StripText() const
         return {};
     }
     const SceneFacts facts = FactsOf(state_, OptionsOf(services_));
-    QStringList lines;
+    QStringList lines;  // each a sentence of its own
     for (const std::string& line :
          MeasurementLines(facts, ImageHidden(services_, exercise_.prediction))) {
         lines << QString::fromStdString(line);
     }
-    return lines.join(QStringLiteral(". ")) + '.';
+    return lines.join(' ');
 }
 
 std::span<const Handle> BenchView::Handles() const
