@@ -103,7 +103,8 @@ private:
     // one short sentence: when the window shows, when a drag, a key step or a
     // toggle ends, never on a move. The description changes with no event of
     // its own: a screen reader would read the whole of it again each time.
-    void TellScene();
+    // `more` follows the change in the same announcement.
+    void TellScene(const QString& more = {});
     // Speaks the text to whoever listens, at once, without moving the focus.
     void Announce(const QString& text);
     // Moves the keyboard focus within the bench, to a handle's index in
