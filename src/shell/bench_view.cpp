@@ -389,11 +389,19 @@ QString BenchView::CheckPrediction()
 void BenchView::FocusHandle(Handle h)
 {
     setFocus(Qt::OtherFocusReason);
-    const std::span<const Handle> handles = Handles();
-    const auto at = std::find(handles.begin(), handles.end(), h);
-    if (at != handles.end()) {
-        Place(static_cast<int>(at - handles.begin()), false);
+    if (const std::optional<int> place = PlaceOf(h)) {
+        Place(*place, false);
     }
+}
+
+std::optional<int> BenchView::PlaceOf(Handle h) const
+{
+    const std::span<const Handle> handles = Handles();
+    const auto at = std::ranges::find(handles, h);
+    if (at == handles.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(at - handles.begin());
 }
 
 void BenchView::Place(int place, bool mark)

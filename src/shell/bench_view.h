@@ -43,6 +43,8 @@ public:
     // The handles that Tab visits, in order: the five, and the prediction's
     // marker after them while "Predicció" is on.
     std::span<const Handle> Handles() const;
+    // The handle's place in Handles(); none for the marker while it is no handle.
+    std::optional<int> PlaceOf(Handle h) const;
     // The whole scene in words, the bench's description for screen readers.
     const QString& Description() const { return description_; }
     // The strip's lines as it draws them, one sentence each; empty while
