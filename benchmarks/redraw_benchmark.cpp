@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -84,7 +85,7 @@ BENCHMARK(HoverMove);
 // clear, through the same window services, the same render path and format.
 class ClearView final : public QWidget {
 public:
-    ClearView() : services_(*this, trama_, feixos_)
+    ClearView() : services_(*this, ItemsOf(actions_))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFont(QtWindowServices::WindowFont());
@@ -101,8 +102,16 @@ protected:
     }
 
 private:
-    QAction trama_;
-    QAction feixos_;
+    static OptionItems ItemsOf(std::array<QAction, AllMenuOptions.size()>& actions)
+    {
+        OptionItems items{};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            items[i] = &actions[i];
+        }
+        return items;
+    }
+
+    std::array<QAction, AllMenuOptions.size()> actions_;
     QtWindowServices services_;
 };
 

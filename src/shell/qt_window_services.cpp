@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/menu_options.h"
 #include "drawing/pen_stroke.h"
 #include "drawing/straight_segment.h"
 #include "drawing/window_frame.h"
@@ -51,10 +50,9 @@ constexpr std::size_t kKeptLabels = 24;
 
 }  // namespace
 
-QtWindowServices::QtWindowServices(QWidget& canvas, QAction& trama, QAction& feixos)
+QtWindowServices::QtWindowServices(QWidget& canvas, const OptionItems& items)
     : canvas_(canvas),
-      trama_(trama),
-      feixos_(feixos),
+      items_(items),
       foreColor_(ToRgb(canvas.palette().color(QPalette::WindowText)))
 {
     // The six colours of the scene and the text colour, and room to spare.
@@ -240,24 +238,17 @@ MousePointer QtWindowServices::GetMousePointer() const
 
 QAction& QtWindowServices::ActionOf(MenuOption item) const
 {
-    return item == MenuOption::Trama ? trama_ : feixos_;
+    return *items_[static_cast<std::size_t>(item)];
 }
 
 bool QtWindowServices::IsChecked(MenuOption item) const
 {
-    if (item == MenuOption::Trama || item == MenuOption::Feixos) {
-        return ActionOf(item).isChecked();
-    }
-    return MarkOf(tools_, item);
+    return ActionOf(item).isChecked();
 }
 
 void QtWindowServices::SetChecked(MenuOption item, bool checked)
 {
-    if (item == MenuOption::Trama || item == MenuOption::Feixos) {
-        ActionOf(item).setChecked(checked);
-        return;
-    }
-    MarkOf(tools_, item) = checked;
+    ActionOf(item).setChecked(checked);
 }
 
 }  // namespace optica

@@ -228,7 +228,7 @@ TEST_F(BenchViewMouse, ADragEndsWhenItsReleaseCanNoLongerCome)
         EXPECT_EQ(told.count(), 1);
         Move({400, 250}, Qt::LeftButton);
         EXPECT_EQ(bench().LensX, 350);
-        f.benchView().StepHandle(Handle::Lens, 1);
+        f.benchView().StepHandle(Handle::Lens, SliderKey::Right);
         EXPECT_EQ(bench().LensX, 351);
         Release({400, 250}, Qt::LeftButton, Qt::NoButton);
     }
