@@ -43,6 +43,14 @@ std::array<double, 5> ValuesOf(const BenchState& s)
 
 }  // namespace
 
+void OptionToggled(Exercise& ex, MenuOption item, bool checked)
+{
+    if (item == MenuOption::Prediccio && checked) {
+        ex.prediction.checked = false;
+        ex.prediction.dragging = false;
+    }
+}
+
 bool IsFixed(const HandleLocks& fixed, Handle h)
 {
     switch (h) {

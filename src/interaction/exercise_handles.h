@@ -17,6 +17,11 @@ namespace optica {
 // while the menu's "Predicció" is on, HandleOrder otherwise), moved by the four
 // arrows. With no lock these are the plain handle functions.
 
+// A check mark of the menu changed: "Predicció" switched on starts a new
+// prediction, the image hidden until the next Comprova and the marker where it
+// was, so that a prediction checked before is not shown as checked again.
+void OptionToggled(Exercise& ex, MenuOption item, bool checked);
+
 // Whether the exercise fixed the handle; the marker is never fixed.
 bool IsFixed(const HandleLocks& fixed, Handle h);
 

@@ -16,6 +16,7 @@
 #include "drawing/menu_captions.h"
 #include "drawing/menu_options.h"
 #include "drawing/window_frame.h"
+#include "interaction/exercise_handles.h"
 #include "shell/app_identity.h"
 #include "shell/bench_view.h"
 #include "shell/scene_clipboard.h"
@@ -173,6 +174,8 @@ void Form1::CreateMenu()
     // An item for a prediction under way only.
     mnuComprova_->setVisible(false);
     connect(mnuPrediccio_, &QAction::toggled, mnuComprova_, &QAction::setVisible);
+    connect(mnuPrediccio_, &QAction::toggled, this,
+            [this](bool on) { OptionToggled(exercise_, MenuOption::Prediccio, on); });
     connect(mnuComprova_, &QAction::triggered, this, [this] { view_->CheckPrediction(); });
 
     mnuEscena_ = menuBar()->addMenu(Words(EscenaCaption));

@@ -115,6 +115,11 @@ TEST_F(ExerciseWindow, AMarkerPlacedByTheMouseAndCheckedByComprova)
     EXPECT_EQ(CountOf(Shown(), kMarkerPurple), 0);
     EXPECT_EQ(ClipboardLinkText(form.bench(), form.Options(), form.exercise()).rfind("#v=1&", 0),
               0U);
+
+    // On again: a new prediction, the image hidden until the next Comprova.
+    form.mnuPrediccio().trigger();
+    EXPECT_EQ(CountOf(Shown(), kImageRed), 0);
+    EXPECT_GT(CountOf(Shown(), kMarkerPurple), 0) << "the marker stays where it was";
 }
 
 TEST_F(ExerciseWindow, TabReachesTheMarkerAsASixthHandleAndEnterChecks)
