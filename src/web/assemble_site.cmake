@@ -1,16 +1,23 @@
 # Run by the build (cmake -P) once optica.js, the program with its
 # WebAssembly inlined, is in SITE: copies the page's files and icons beside
-# it, joins the page's scripts into app.js, writes the service worker with the
-# list and the hash of the site, and writes optica.html, the page with its
-# style and scripts inlined.
+# it, with the values that the program defines put in (CONSTANTS), bundles
+# the page's modules into app.js, writes the service worker with the list and
+# the hash of the site, and writes optica.html, the page with its style and
+# scripts inlined.
 #   SOURCE      src/web/site
 #   SITE        the site's folder
-#   SCRIPTS     the page's scripts, in the order index.html loads them
+#   SCRIPTS     the page's modules, start.js the one that starts the page
 #   ICONS       the icon files
 #   PROGRAM     optica.js
-foreach(f style.css manifest.webmanifest)
-  configure_file(${SOURCE}/${f} ${SITE}/${f} COPYONLY)
-endforeach()
+#   CONSTANTS   what optica_page_constants wrote: constants.js, .css, .cmake
+#   MODULES     a folder for the modules and their constants, for esbuild
+#   ESBUILD     the bundler
+include(${CONSTANTS}/constants.cmake)
+
+configure_file(${SOURCE}/manifest.webmanifest ${SITE}/manifest.webmanifest @ONLY)
+file(READ ${CONSTANTS}/constants.css css)
+file(READ ${SOURCE}/style.css style)
+file(WRITE ${SITE}/style.css "${css}${style}")
 file(MAKE_DIRECTORY ${SITE}/icons)
 set(files "./" index.html optica.js app.js style.css manifest.webmanifest)
 foreach(icon IN LISTS ICONS)
@@ -19,45 +26,42 @@ foreach(icon IN LISTS ICONS)
   list(APPEND files icons/${name})
 endforeach()
 
-# The page loads exactly the program and SCRIPTS, in that order: a script
-# left out of the build's list would be missing from the site.
-file(READ ${SOURCE}/index.html page)
-string(REGEX MATCHALL "<script src=\"[^\"]*\"></script>\n" tags "${page}")
-list(TRANSFORM tags REPLACE "<script src=\"([^\"]*)\"></script>\n" "\\1")
-if(NOT tags STREQUAL "optica.js;${SCRIPTS}")
-  message(FATAL_ERROR "index.html loads ${tags}, not optica.js and ${SCRIPTS}")
-endif()
+# The page's modules beside their constants, where their imports find them;
+# one that the build does not list is not there, and the bundle fails.
+file(REMOVE_RECURSE ${MODULES})
+file(MAKE_DIRECTORY ${MODULES})
+foreach(script IN LISTS SCRIPTS)
+  configure_file(${SOURCE}/${script} ${MODULES}/${script} COPYONLY)
+endforeach()
+configure_file(${CONSTANTS}/constants.js ${MODULES}/constants.js COPYONLY)
 
 # The site loads the page's scripts as one file, app.js: one request instead
 # of one a concern, which a page opened on a busy school network, or on a
-# busy machine, shows first the sooner for. Joined, they run as they did one
-# after the other, sharing their top-level names.
-set(app "")
-set(tags "")
-foreach(script IN LISTS SCRIPTS)
-  file(READ ${SOURCE}/${script} text)
-  string(APPEND app "${text}")
-  string(APPEND tags "<script src=\"${script}\"></script>\n")
-endforeach()
-file(WRITE ${SITE}/app.js "${app}")
-string(REPLACE "${tags}" "<script src=\"app.js\"></script>\n" page "${page}")
-string(FIND "${page}" "<script src=\"app.js\">" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "index.html loads the page's scripts apart from one another")
+# busy machine, shows first the sooner for. A classic script, not a module:
+# a page opened from disk cannot load a module script, and the single file
+# inlines this one. Strict, as the modules are.
+execute_process(
+  COMMAND ${ESBUILD} ${MODULES}/start.js --bundle --format=iife --minify --target=es2020
+          --legal-comments=none --log-level=warning "--banner:js=\"use strict\";"
+          --outfile=${SITE}/app.js
+  COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${SITE}/app.js app)
+
+# The page loads exactly the program, then app.js.
+file(READ ${SOURCE}/index.html page)
+string(REGEX MATCHALL "<script src=\"[^\"]*\"></script>" tags "${page}")
+if(NOT tags STREQUAL "<script src=\"optica.js\"></script>;<script src=\"app.js\"></script>")
+  message(FATAL_ERROR "index.html loads ${tags}, not optica.js and app.js")
+endif()
+string(CONFIGURE "${page}" page @ONLY)
+if(page MATCHES "@[A-Z_]+@")
+  message(FATAL_ERROR "index.html names ${CMAKE_MATCH_0}, which the program does not define")
 endif()
 file(WRITE ${SITE}/index.html "${page}")
 
 function(inline_all page out)
   file(READ ${SITE}/style.css css)
   file(READ ${PROGRAM} program)
-  # Without the lines that are only a comment, the comments after code (two
-  # spaces, then "// "), nor the indentation: what the single file carries is
-  # for the browser. (The scripts hold no string that runs over lines, or that
-  # holds "  // ", which this could cut.)
-  string(REGEX REPLACE "\n[ ]*//[^\n]*" "" app "\n${app}")
-  string(REGEX REPLACE "  // [^\n]*" "" app "${app}")
-  string(REGEX REPLACE "\n[ ]+" "\n" app "${app}")
-  string(REGEX REPLACE "^\n" "" app "${app}")
   foreach(part css app program)
     string(FIND "${${part}}" "</script" at)
     string(FIND "${${part}}" "</style" at2)
