@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -45,7 +46,7 @@ public:
     MousePointer GetMousePointer() const override { return pointer_; }
     bool IsChecked(MenuOption item) const override
     {
-        return item == MenuOption::Trama ? trama_ : true;
+        return item == MenuOption::Trama ? trama_ : item == MenuOption::Feixos;
     }
     void SetChecked(MenuOption, bool) override {}
 
@@ -83,7 +84,7 @@ BENCHMARK(HoverMove);
 // clear, through the same window services, the same render path and format.
 class ClearView final : public QWidget {
 public:
-    ClearView() : services_(*this, trama_, feixos_)
+    ClearView() : services_(*this, ItemsOf(actions_))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFont(QtWindowServices::WindowFont());
@@ -100,8 +101,16 @@ protected:
     }
 
 private:
-    QAction trama_;
-    QAction feixos_;
+    static OptionItems ItemsOf(std::array<QAction, AllMenuOptions.size()>& actions)
+    {
+        OptionItems items{};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            items[i] = &actions[i];
+        }
+        return items;
+    }
+
+    std::array<QAction, AllMenuOptions.size()> actions_;
     QtWindowServices services_;
 };
 

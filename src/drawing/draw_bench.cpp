@@ -1,11 +1,23 @@
 #include "drawing/draw_bench.h"
 
 #include "drawing/bench_layers.h"
+#include "drawing/pen.h"
 #include "drawing/rays_image_layers.h"
+#include "bench/thin_lens.h"
 
 namespace optica {
 
-void DrawBench(BenchState& s, WindowServices& w)
+namespace {
+
+// A cross of two diagonals in the marker's own colour; the pen is left alone.
+void DrawMarker(const BenchPoint& at, WindowServices& w)
+{
+    const double d = MarkerHalfSide;
+    LineTo(w, at.x - d, at.y - d, at.x + d, at.y + d, Purple);
+    LineTo(w, at.x - d, at.y + d, at.x + d, at.y - d, Purple);
+}
+
+void Draw(BenchState& s, WindowServices& w, const Exercise* ex)
 {
     w.Cls();
     // Grey is set on every run, grid or not.
@@ -21,13 +33,38 @@ void DrawBench(BenchState& s, WindowServices& w)
     const std::int16_t objectSign = s.ObjectHeight < 0 ? -1 : 1;
     DrawObject(s, w, objectSign);
 
-    DrawRays(s, w);
-    DrawImage(s, w, objectSign);
+    if (ex != nullptr && ImageHidden(w, ex->prediction)) {
+        // Found all the same: the image a redraw stores stays the one it draws.
+        ComputeImage(s);
+    } else {
+        DrawRays(s, w);
+        DrawImage(s, w, objectSign);
+    }
+    if (ex != nullptr && ex->prediction.marker && w.IsChecked(MenuOption::Prediccio)) {
+        DrawMarker(*ex->prediction.marker, w);
+    }
 
     if (s.HintVisible != 0) {
         w.SetForeColor(Red);
         DrawHint(s, w);
     }
+}
+
+}  // namespace
+
+bool ImageHidden(const WindowServices& w, const Prediction& p)
+{
+    return w.IsChecked(MenuOption::Prediccio) && !p.checked;
+}
+
+void DrawBench(BenchState& s, WindowServices& w)
+{
+    Draw(s, w, nullptr);
+}
+
+void DrawBench(BenchState& s, WindowServices& w, const Exercise& ex)
+{
+    Draw(s, w, &ex);
 }
 
 }  // namespace optica

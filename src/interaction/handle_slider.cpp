@@ -16,6 +16,7 @@ double SliderValue(const BenchState& s, Handle h)
     case Handle::Lens: return s.LensX;
     case Handle::Focus: return s.LensX + s.FocalLength;
     case Handle::Axis: return ClientHeight - s.AxisY;
+    case Handle::Marker: break;
     }
     return 0;
 }
@@ -28,7 +29,8 @@ SliderRange RangeOf(const BenchState& s, Handle h)
     case Handle::Lens: return {std::floor(s.ObjectX) + 2, std::nullopt};
     case Handle::Focus: return {std::floor(s.LensX) + 1, std::nullopt};
     case Handle::Tip:
-    case Handle::Axis: break;
+    case Handle::Axis:
+    case Handle::Marker: break;
     }
     return {};
 }
@@ -59,6 +61,9 @@ float StepToValue(const BenchState& s, Handle h, double value)
 
 std::optional<float> StepForKey(const BenchState& s, Handle h, SliderKey key, bool shift)
 {
+    if (h == Handle::Marker) {
+        return std::nullopt;  // two ways to go: see MarkerKey
+    }
     const bool vertical = OrientationOf(h) == Orientation::Vertical;
     const double arrow = shift ? ShiftArrowStep : ArrowStep;
     switch (key) {

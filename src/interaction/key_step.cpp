@@ -20,6 +20,7 @@ void PlaceOf(const BenchState& s, Handle h, double& x, double& y)
     case Handle::Lens: x = s.LensX; break;
     case Handle::Focus: x = s.LensX + s.FocalLength; break;
     case Handle::Axis: x = s.LensX; break;
+    case Handle::Marker: break;
     }
 }
 
@@ -44,6 +45,7 @@ HitZone ZoneOf(Handle h)
     case Handle::Lens: return HitZone::LensZone;
     case Handle::Focus: return HitZone::FocusZone;
     case Handle::Axis: return HitZone::AxisZone;
+    case Handle::Marker: break;
     }
     return HitZone::NoZone;
 }
@@ -56,7 +58,7 @@ Orientation OrientationOf(Handle h)
 bool KeyStep(BenchState& s, WindowServices& w, Handle h, float step)
 {
     // A step that is no number (a screen reader's value that was none) moves nothing.
-    if (Dragging(s) || !std::isfinite(step)) {
+    if (Dragging(s) || !std::isfinite(step) || h == Handle::Marker) {
         return false;
     }
     double x = 0;

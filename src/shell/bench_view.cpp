@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -47,8 +48,8 @@ QAccessibleInterface* HandleInterface(BenchView& view, int index)
 
 }  // namespace
 
-BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget* parent)
-    : QWidget(parent), state_(state), services_(*this, trama, feixos)
+BenchView::BenchView(BenchState& state, const OptionItems& items, QWidget* parent)
+    : QWidget(parent), state_(state), services_(*this, items)
 {
     // Once, before a screen reader first asks for a bench.
     [[maybe_unused]] static const bool accessible = [] {
@@ -69,7 +70,7 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
     setAccessibleName(QStringLiteral("Banc òptic"));
     // A checkable action flips its mark before it reports the toggle, and the
     // menu repaints the bench afterwards: a menu's picture has no mark.
-    for (QAction* option : {&trama, &feixos}) {
+    for (QAction* option : items) {
         connect(option, &QAction::toggled, this, [this] {
             markShown_ = false;
             TellScene();
@@ -129,8 +130,39 @@ bool BenchView::HasFocusOn(Handle h) const
 
 QRect BenchView::HandleRect(Handle h) const
 {
-    const Box b = BoxOf(state_, h, width(), height());
-    return QRectF(b.x, b.y, b.width, b.height).toAlignedRect();
+    if (!fitted_) {
+        const Box b = BoxOf(state_, h, width(), height());
+        return QRectF(b.x, b.y, b.width, b.height).toAlignedRect();
+    }
+    const Box b = BoxOf(state_, h, ClientWidth, ClientHeight);
+    return QRectF(FromClient({b.x, b.y}), QSizeF(b.width, b.height) * scale_).toAlignedRect();
+}
+
+void BenchView::SetFitted(bool fitted)
+{
+    if (fitted_ != fitted) {
+        fitted_ = fitted;
+        Fit();
+        update();
+    }
+}
+
+void BenchView::Fit()
+{
+    if (!fitted_) {
+        scale_ = 1;
+        offset_ = {};
+        return;
+    }
+    const QSizeF client = ClientSize();
+    scale_ = std::min(width() / client.width(), height() / client.height());
+    offset_ = QPointF(width() - client.width() * scale_, height() - client.height() * scale_) / 2;
+}
+
+void BenchView::resizeEvent(QResizeEvent* event)
+{
+    Fit();
+    QWidget::resizeEvent(event);
 }
 
 QSize BenchView::sizeHint() const
@@ -141,9 +173,21 @@ QSize BenchView::sizeHint() const
 void BenchView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    services_.BeginPaint(painter);
-    DrawBench(state_, services_);
-    services_.EndPaint();
+    if (fitted_) {
+        const QColor background = palette().color(QPalette::Window);
+        painter.fillRect(rect(), background);
+        painter.save();
+        painter.translate(offset_);
+        painter.scale(scale_, scale_);
+        services_.BeginPaint(painter, QRect(QPoint(), ClientSize()), background);
+        DrawBench(state_, services_);
+        services_.EndPaint();
+        painter.restore();
+    } else {
+        services_.BeginPaint(painter);
+        DrawBench(state_, services_);
+        services_.EndPaint();
+    }
     if (markShown_ && hasFocus()) {
         PaintMark(painter);
     }
@@ -151,8 +195,10 @@ void BenchView::paintEvent(QPaintEvent*)
 
 void BenchView::PaintMark(QPainter& painter) const
 {
+    const QRect whole =
+        fitted_ ? QRectF(offset_, QSizeF(ClientSize()) * scale_).toAlignedRect() : rect();
     const QRect box =
-        place_ == kWholeBench ? rect() : HandleRect(HandleOrder[static_cast<std::size_t>(place_)]);
+        place_ == kWholeBench ? whole : HandleRect(HandleOrder[static_cast<std::size_t>(place_)]);
     const int w = FocusMarkWidth;
     painter.fillRect(QRect(box.left(), box.top(), box.width(), w), kMarkColour);
     painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), kMarkColour);
@@ -172,13 +218,13 @@ void BenchView::mousePressEvent(QMouseEvent* event)
 {
     // Whatever the mouse does is drawn as the mouse alone draws it.
     ShowMark(false);
-    const QPointF p = event->position();
+    const QPointF p = ToClient(event->position());
     PointerDown(state_, services_, PointerKindOf(*event), p.x(), p.y());
 }
 
 void BenchView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
+    const QPointF p = ToClient(event->position());
     if (PointerMove(state_, services_, PointerKindOf(*event), p.x(), p.y())) {
         markShown_ = false;
         // Synchronous, so the new scene is on screen before the next event.

@@ -21,7 +21,7 @@ namespace optica {
 class BenchView final : public QWidget {
     Q_OBJECT
 public:
-    BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget* parent = nullptr);
+    BenchView(BenchState& state, const OptionItems& items, QWidget* parent = nullptr);
 
     // The client area's size, in client pixels.
     static QSize ClientSize() { return {ClientWidth, ClientHeight}; }
@@ -45,6 +45,14 @@ public:
     void StepHandle(Handle h, float step);
     // Gives the keyboard focus to the handle, without a mark.
     void FocusHandle(Handle h);
+    // Fitted, the client area is scaled to the largest size the widget holds
+    // and centred in it, for a full screen; otherwise drawn at its own size
+    // from the top-left corner, as in the window.
+    void SetFitted(bool fitted);
+    bool Fitted() const { return fitted_; }
+    // A widget position as a client position, and back.
+    QPointF ToClient(QPointF widget) const { return (widget - offset_) / scale_; }
+    QPointF FromClient(QPointF client) const { return client * scale_ + offset_; }
 
 signals:
     // What changed in the scene when a drag, a key step or a toggle ended, in
@@ -62,6 +70,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -84,6 +93,8 @@ private:
     // KeyStep with the redraw; tells screen readers of the values it changed.
     bool Step(Handle h, float step);
     void PaintMark(QPainter& painter) const;
+    // The scale and offset of a fitted client area for the widget's size.
+    void Fit();
 
     BenchState& state_;
     QtWindowServices services_;
@@ -92,6 +103,9 @@ private:
     int place_ = kWholeBench;
     bool markShown_ = false;
     bool stepping_ = false;  // a key step made, its key not yet let go
+    bool fitted_ = false;
+    double scale_ = 1;  // widget pixels per client pixel
+    QPointF offset_;    // the client area's top-left corner in the widget
 };
 
 }  // namespace optica

@@ -49,10 +49,9 @@ constexpr std::size_t kKeptLabels = 8;
 
 }  // namespace
 
-QtWindowServices::QtWindowServices(QWidget& canvas, QAction& trama, QAction& feixos)
+QtWindowServices::QtWindowServices(QWidget& canvas, const OptionItems& items)
     : canvas_(canvas),
-      trama_(trama),
-      feixos_(feixos),
+      items_(items),
       foreColor_(ToRgb(canvas.palette().color(QPalette::WindowText)))
 {
     // The six colours of the scene and the text colour, and room to spare.
@@ -238,7 +237,7 @@ MousePointer QtWindowServices::GetMousePointer() const
 
 QAction& QtWindowServices::ActionOf(MenuOption item) const
 {
-    return item == MenuOption::Trama ? trama_ : feixos_;
+    return *items_[static_cast<std::size_t>(item)];
 }
 
 bool QtWindowServices::IsChecked(MenuOption item) const

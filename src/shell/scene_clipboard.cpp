@@ -3,10 +3,7 @@
 #include <QMimeData>
 
 #include "bench/scene_link.h"
-#include "drawing/draw_picture.h"
-#include "drawing/svg_window_services.h"
-#include "shell/bench_view.h"
-#include "shell/form1.h"
+#include "shell/scene_svg.h"
 
 namespace optica {
 
@@ -24,12 +21,8 @@ std::unique_ptr<QMimeData> SceneClipboardData(const BenchState& state, SceneOpti
     auto data = std::make_unique<QMimeData>();
     data->setImageData(picture);
 
-    const QSize size = BenchView::ClientSize();
-    SvgWindowServices svg(size.width(), size.height(), options);
-    DrawPicture(state, svg);
-    const std::string document =
-        svg.Document(Form1::Caption().toStdString(), DescribeScene(state, options));
-    data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(document));
+    data->setData(QStringLiteral("image/svg+xml"),
+                  QByteArray::fromStdString(SceneSvg(state, options)));
 
     data->setText(QString::fromStdString(ClipboardLinkText(state, options)));
     return data;

@@ -5,6 +5,7 @@
 #include "bench/scene_link.h"
 #include "drawing/draw_bench.h"
 #include "drawing/draw_picture.h"
+#include "drawing/menu_options.h"
 #include "drawing/svg_window_services.h"
 #include "drawing/window_frame.h"
 #include "interaction/pointer_input.h"
@@ -119,6 +120,14 @@ void BenchPage::SetOptions(SceneOptions options)
 {
     w_.SetChecked(MenuOption::Trama, options.trama);
     w_.SetChecked(MenuOption::Feixos, options.feixos);
+    // The lesson's tools only where they change, so that a page whose marks
+    // stay as they were sees the same calls as before the tools existed.
+    for (const MenuOption tool : {MenuOption::Mesures, MenuOption::TercerRaig, MenuOption::Punts2F,
+                                  MenuOption::Prediccio}) {
+        if (w_.IsChecked(tool) != MarkOf(options, tool)) {
+            w_.SetChecked(tool, MarkOf(options, tool));
+        }
+    }
 }
 
 std::optional<std::string> BenchPage::Link() const

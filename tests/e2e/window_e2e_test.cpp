@@ -2,8 +2,12 @@
 // colours read back from screenshots at the places the construction predicts.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -47,6 +51,104 @@ std::vector<QPoint> Path(QPoint from, QPoint to, int steps)
         path.push_back(from + (to - from) * i / steps);
     }
     return path;
+}
+
+// Runs of consecutive indices where `dark` holds, gaps shorter than `gap` joined:
+// the words of a menu bar's row or the lines of a menu's column.
+std::vector<std::pair<int, int>> Runs(int from, int to, int gap,
+                                      const std::function<bool(int)>& dark)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int i = from; i < to; ++i) {
+        if (!dark(i)) {
+            continue;
+        }
+        if (!runs.empty() && i - runs.back().second < gap) {
+            runs.back().second = i;
+        } else {
+            runs.emplace_back(i, i);
+        }
+    }
+    return runs;
+}
+
+bool IsText(const std::optional<Colour>& c)
+{
+    return c && c->r < 100 && c->g < 100 && c->b < 100;
+}
+
+// The menu bar's titles, left to right, as client x ranges: the dark columns of
+// the bar's middle rows.
+std::vector<std::pair<int, int>> MenuTitles(const Screen& s)
+{
+    return Runs(0, kClientWidth, 8, [&](int x) {
+        for (int y = -14; y <= -5; ++y) {
+            if (IsText(s.At(x, y))) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// The lines of text of an open menu below the bar, as client y ranges, read
+// in the columns from `left` on.
+std::vector<std::pair<int, int>> MenuLines(const Screen& s, int left)
+{
+    return Runs(0, 150, 4, [&](int y) {
+        for (int x = left + 10; x < left + 120; ++x) {
+            if (IsText(s.At(x, y))) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// How well a saved picture at four pixels a pixel holds what the window
+// shows: every coloured pixel of the client area below the labels has its
+// colour in its 4 x 4 block, and the window's background is white paper.
+std::string PictureMatchesScreen(const QImage& picture, const Screen& s)
+{
+    if (picture.size() != QSize(kClientWidth * 4, kClientHeight * 4)) {
+        return "a picture of " + std::to_string(picture.width()) + " x " +
+               std::to_string(picture.height());
+    }
+    const QImage p = picture.convertToFormat(QImage::Format_RGB32);
+    const auto at = [&](int x, int y) {
+        const QRgb c = p.pixel(x, y);
+        return Colour{qRed(c), qGreen(c), qBlue(c)};
+    };
+    const std::optional<Colour> background = s.At(2, 100);
+    int coloured = 0, held = 0, paper = 0, white = 0;
+    for (int y = 40; y < kClientHeight; ++y) {
+        for (int x = 0; x < kClientWidth; ++x) {
+            const std::optional<Colour> c = s.At(x, y);
+            if (!c) {
+                return "the window is not all on the screen";
+            }
+            if (c == background) {
+                ++paper;
+                white += at(4 * x + 2, 4 * y + 2) == Colour{255, 255, 255} ? 1 : 0;
+                continue;
+            }
+            ++coloured;
+            bool found = false;
+            for (int dy = 0; dy < 4 && !found; ++dy) {
+                for (int dx = 0; dx < 4 && !found; ++dx) {
+                    found = at(4 * x + dx, 4 * y + dy) == *c;
+                }
+            }
+            held += found ? 1 : 0;
+        }
+    }
+    // A pixel's worth of rounding at a line's end may fall on either side.
+    if (coloured < 1000 || held < coloured * 98 / 100 || white < paper * 99 / 100) {
+        return std::to_string(held) + " of " + std::to_string(coloured) + " coloured pixels and " +
+               std::to_string(white) + " of " + std::to_string(paper) +
+               " background ones as the window shows them";
+    }
+    return {};
 }
 
 class OpticaWindow : public ::testing::Test {
@@ -212,6 +314,59 @@ TEST_F(OpticaWindow, MenuAccessKeysToggleTheGridAndTheRays)
     ASSERT_EQ(optica_->Keys({QStringLiteral("alt+o"), QStringLiteral("t"), QStringLiteral("alt+o"),
                              QStringLiteral("f")}),
               "");
+    EXPECT_EQ(optica_->WaitFor(DefaultScene()), "");
+    ExpectStillRunning();
+}
+
+// "Escena" by keys and by mouse: the save dialog answered as a user does, by
+// typing a path, and the saved picture is what the window shows.
+TEST_F(OpticaWindow, EscenaSavesThePictureAndTheVectorPictureWhereTheDialogSays)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_EQ(optica_->WaitFor(DefaultScene()), "");
+    const Screen window = optica_->Shot();
+
+    ASSERT_EQ(optica_->Focus(), "");
+    ASSERT_EQ(optica_->Keys({QStringLiteral("alt+e"), QStringLiteral("d")}), "");
+    ASSERT_EQ(optica_->WaitForWindow(QStringLiteral("Desa la imatge")), "");
+    // The proposed name is selected: typing replaces it, and the suffix comes by itself.
+    ASSERT_EQ(optica_->Type(folder.filePath(QStringLiteral("by-keys"))), "");
+    ASSERT_EQ(optica_->Keys({QStringLiteral("Return")}), "");
+    const QString png = folder.filePath(QStringLiteral("by-keys.png"));
+    ASSERT_EQ(optica_->WaitFor([&](const Screen&) -> std::string {
+        return QImage(png).isNull() ? "no picture saved" : "";
+    }),
+              "");
+    EXPECT_EQ(PictureMatchesScreen(QImage(png), window), "");
+
+    // By mouse: the menu's third title, then its third line.
+    ASSERT_EQ(optica_->WaitFor(DefaultScene()), "");
+    const std::vector<std::pair<int, int>> titles = MenuTitles(optica_->Shot());
+    ASSERT_EQ(titles.size(), 3U) << "the titles Opcions, Eines and Escena";
+    const int left = titles[2].first;
+    ASSERT_EQ(optica_->Click({(titles[2].first + titles[2].second) / 2, -10}), "");
+    std::vector<std::pair<int, int>> lines;
+    ASSERT_EQ(optica_->WaitFor([&](const Screen& s) -> std::string {
+        lines = MenuLines(s, left);
+        return lines.size() == 4 ? "" : std::to_string(lines.size()) + " lines in the menu";
+    }),
+              "");
+    ASSERT_EQ(optica_->Click({left + 40, (lines[2].first + lines[2].second) / 2}), "");
+    ASSERT_EQ(optica_->WaitForWindow(QStringLiteral("Desa la imatge vectorial")), "");
+    ASSERT_EQ(optica_->Type(folder.filePath(QStringLiteral("by-mouse"))), "");
+    ASSERT_EQ(optica_->Keys({QStringLiteral("Return")}), "");
+    QFile svg(folder.filePath(QStringLiteral("by-mouse.svg")));
+    ASSERT_EQ(optica_->WaitFor([&](const Screen&) -> std::string {
+        return svg.exists() && svg.size() > 0 ? "" : "no vector picture saved";
+    }),
+              "");
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.startsWith("<?xml")) << text.left(80).toStdString();
+    EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
+
+    // Back to the bench as it was, the dialogs gone.
     EXPECT_EQ(optica_->WaitFor(DefaultScene()), "");
     ExpectStillRunning();
 }

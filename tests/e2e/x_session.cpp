@@ -378,6 +378,32 @@ std::string OpticaSession::Keys(const QStringList& keys)
     return {};
 }
 
+std::string OpticaSession::Type(const QString& text)
+{
+    return Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+std::string OpticaSession::WaitForWindow(const QString& title, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (!Running()) {
+            return "optica ended:\n" + Text(ErrorOutput());
+        }
+        QByteArray out;
+        if (Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^") + title + '$'},
+                    &out)
+                .empty() &&
+            !out.trimmed().isEmpty()) {
+            return {};
+        }
+        WaitALittle();
+    } while (clock.elapsed() < timeoutMs);
+    return "no visible window titled \"" + title.toStdString() + "\"";
+}
+
 std::string OpticaSession::Focus()
 {
     return Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId_});

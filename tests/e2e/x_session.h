@@ -131,6 +131,13 @@ public:
     // xdotool run, so the events reach the window back to back.
     std::string Drag(int button, const std::vector<QPoint>& path);
     std::string Keys(const QStringList& keys);
+    // Types the text into whatever has the keyboard focus.
+    std::string Type(const QString& text);
+    // A press and release of the left button at the client position.
+    std::string Click(QPoint at) { return Drag(1, {at}); }
+    // Waits for a visible window of the program's with the title (another
+    // than its main window, e.g. a dialog); empty once it is there.
+    std::string WaitForWindow(const QString& title, int timeoutMs = 15'000);
     // Gives the window the keyboard focus; there is no window manager.
     std::string Focus();
 

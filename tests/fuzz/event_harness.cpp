@@ -176,6 +176,35 @@ std::string PickLink(ChoiceSource& src, const BenchState& s)
            "&eix=" + std::to_string(Whole(setup.AxisY)) +
            "&trama=" + (setup.options.trama ? "1" : "0") +
            "&feixos=" + (setup.options.feixos ? "1" : "0");
+    if (src.OneIn(2)) {
+        // An exercise: some of the second version's parts, well formed or near it.
+        link[2] = '2';
+        static constexpr std::array<std::string_view, 4> kTools{"mesures", "raig3", "2f", "lupa"};
+        static constexpr std::array<std::string_view, 6> kLocks{"objecte", "alcada", "lent",
+                                                                "focal",   "eix",    "EIX"};
+        const auto list = [&](auto names) {
+            std::string items;
+            for (const std::string_view name : names) {
+                if (src.OneIn(3)) {
+                    items += (items.empty() ? "" : ",") + std::string(name);
+                }
+            }
+            return items;
+        };
+        if (src.OneIn(2)) {
+            link += "&eines=" + list(kTools);
+        }
+        if (src.OneIn(2)) {
+            link += std::string("&prediccio=") + (src.OneIn(4) ? "0" : "1");
+        }
+        if (src.OneIn(2)) {
+            link += "&marca=" + std::to_string(src.Between(-40'000, 40'000)) + "," +
+                    std::to_string(src.Between(-100, 400));
+        }
+        if (src.OneIn(2)) {
+            link += "&fixat=" + list(kLocks);
+        }
+    }
     // What typing, mail programs and editing by hand do to a link.
     static constexpr std::string_view kTyped = "0123456789-=&%#v.+ aeilnostxzAFC\xC3\xA7";
     const auto edits = src.Below(5);
@@ -814,6 +843,36 @@ void EventHarness::CheckOwnLink()
     }
     if (DescribeScene(opened, options) != DescribeScene(state_, options)) {
         throw Violation("the scene opened from its link is told otherwise: " + *link);
+    }
+
+    // The same scene as an exercise, in the second version: tools, a
+    // prediction with its marker where the image's tip is, and locks, each
+    // picked from the scene's own values.
+    const auto bit = [&](int i) { return ((Whole(setup.ObjectX + setup.AxisY) >> i) & 1) != 0; };
+    SceneSetup exercise = setup;
+    exercise.options.mesures = bit(0);
+    exercise.options.tercerRaig = bit(1);
+    exercise.options.punts2f = bit(2);
+    exercise.options.prediccio = true;
+    exercise.fixed = {bit(3), bit(4), bit(5), bit(6), bit(7)};
+    BenchState drawn = state_;
+    if (ComputeImage(drawn) && holds(std::round(*drawn.ImageX)) &&
+        holds(static_cast<double>(drawn.ImageTipY))) {
+        exercise.marker = BenchPoint{std::round(*drawn.ImageX), static_cast<double>(drawn.ImageTipY)};
+    }
+    const std::optional<std::string> second = WriteSceneLink(exercise);
+    if (!second || second->rfind("v=2&", 0) != 0 || second->size() >= 200) {
+        throw Violation("an exercise has no short link of the second version: " +
+                        second.value_or("none"));
+    }
+    const SceneLinkReading again = ReadSceneLink(*second);
+    if (!again.setup) {
+        throw Violation("an exercise's link does not read: " + *second + " " + again.problem);
+    }
+    Exercise ex;
+    OpenScene(opened, ex, *again.setup);
+    if (SetupOf(opened, exercise.options, ex) != exercise || ex.prediction.checked) {
+        throw Violation("an exercise's link reads back otherwise: " + *second);
     }
 }
 

@@ -39,6 +39,7 @@ double PlaceOf(const BenchState& s, Handle h)
     case Handle::Lens: return s.LensX;
     case Handle::Focus: return s.LensX + s.FocalLength;
     case Handle::Axis: return s.AxisY;
+    case Handle::Marker: break;
     }
     return 0;
 }

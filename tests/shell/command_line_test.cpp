@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kLink =
     "v=1&objecte=60&alcada=40&lent=300&focal=100&eix=175&trama=1&feixos=0";
-const SceneSetup kScene{60, 40, 300, 100, 175, {true, false}};
+const SceneSetup kScene{60, 40, 300, 100, 175, {true, false}, {}, {}};
 
 TEST(CommandLine, OpensTheLinksSceneOrEndsWithItsStatusAndWhy)
 {

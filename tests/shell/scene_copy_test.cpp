@@ -17,7 +17,7 @@ namespace {
 
 using test::PaintCounter;
 
-const SceneSetup kVirtual{238, 40, 300, 100, 190, {true, false}};
+const SceneSetup kVirtual{238, 40, 300, 100, 190, {true, false}, {}, {}};
 const char* const kVirtualText =
     "#v=1&objecte=238&alcada=40&lent=300&focal=100&eix=190&trama=1&feixos=0";
 

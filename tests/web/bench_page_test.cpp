@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/bench_state.h"
+#include "drawing/menu_options.h"
 #include "recording_surface.h"
 #include "web/bench_page.h"
 #include "web/page_numbers.h"
@@ -38,10 +39,10 @@ TEST(BenchPage, PassesThePointersKindOn)
 // Each item's number names it back; no other number names an item.
 TEST(PageNumbers, MenuItemsByTheirNumbersOnly)
 {
-    for (const MenuOption item : {MenuOption::Trama, MenuOption::Feixos}) {
+    for (const MenuOption item : AllMenuOptions) {
         EXPECT_EQ(MenuOptionOf(MenuItemNumber(item)), item);
     }
-    for (const int unknown : {-1, 2, 99}) {
+    for (const int unknown : {-1, 6, 99}) {
         EXPECT_EQ(MenuOptionOf(unknown), std::nullopt) << unknown;
     }
 }
