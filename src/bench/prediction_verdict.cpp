@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "bench/thin_lens.h"
 #include "bench/spoken_number.h"
+#include "bench/thin_lens.h"
 
 namespace optica {
 
@@ -12,13 +12,20 @@ namespace {
 enum class Side { Unknown, Real, Virtual };
 enum class Turn { Unknown, Upright, Inverted };
 
+// Appended, not inserted nor concatenated: GCC 12 at -O3 sees an overlap in
+// std::string's insert and operator+ here that is not there (-Werror=restrict).
 std::string Grouped(long long n)
 {
-    std::string digits = std::to_string(n);
-    for (auto at = static_cast<long long>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ".");
+    const std::string digits = std::to_string(n);
+    const std::size_t lead = digits.size() % 3;
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (i + 3 - lead) % 3 == 0) {
+            out += '.';
+        }
+        out += digits[i];
     }
-    return digits;
+    return out;
 }
 
 // A converging lens forms a real image across the lens from the object (which
@@ -62,8 +69,12 @@ const char* WhereItForms(Side side)
 std::string SayCentimetres(double pixels)
 {
     const long long tenths = std::llround(std::fabs(pixels) / PixelsPerCentimetre * 10);
-    return (pixels < 0 && tenths != 0 ? "-" : "") + Grouped(tenths / 10) + "," +
-           std::to_string(tenths % 10) + " cm";
+    std::string text = pixels < 0 && tenths != 0 ? "-" : "";
+    text += Grouped(tenths / 10);
+    text += ',';
+    text += std::to_string(tenths % 10);
+    text += " cm";
+    return text;
 }
 
 std::string PredictionVerdict(const BenchState& s, const std::optional<BenchPoint>& marker,
@@ -82,8 +93,7 @@ std::string PredictionVerdict(const BenchState& s, const std::optional<BenchPoin
     const double tipY = drawn.ImageTipY;
     const double far = std::hypot(marker->x - tipX, marker->y - tipY);
     // Beyond a centimetre count's reach the words for pixels say "more than".
-    const std::string distance =
-        mesures && far < 1e9 ? SayCentimetres(far) : SayPixels(far);
+    const std::string distance = mesures && far < 1e9 ? SayCentimetres(far) : SayPixels(far);
 
     const Side side = SideAt(s, tipX);
     const Side predictedSide = SideAt(s, marker->x);
@@ -103,8 +113,9 @@ std::string PredictionVerdict(const BenchState& s, const std::optional<BenchPoin
     }
     if (sideRight) {
         out += nature + ", com has previst, però " + way;
-        return out + (predictedTurn == Turn::Unknown ? ", i no sobre l'eix."
-                                                     : ", no " + std::string(TurnWord(predictedTurn)) + ".");
+        return out + (predictedTurn == Turn::Unknown
+                          ? ", i no sobre l'eix."
+                          : ", no " + std::string(TurnWord(predictedTurn)) + ".");
     }
     if (turnRight && turnJudged) {
         return out + way + ", com has previst, però " + nature + ": " + WhereItForms(side) + ".";

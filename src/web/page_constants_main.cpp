@@ -145,7 +145,11 @@ std::string Script()
     add("UNLINKABLE_SCENE", JsString(UnlinkableSceneText()));
     add("TRAMA_ITEM", std::to_string(TramaItem));
     add("FEIXOS_ITEM", std::to_string(FeixosItem));
-    add("HANDLE_COUNT", std::to_string(HandleOrder.size()));
+    add("MESURES_ITEM", std::to_string(MesuresItem));
+    add("TERCER_RAIG_ITEM", std::to_string(TercerRaigItem));
+    add("PUNTS_2F_ITEM", std::to_string(Punts2FItem));
+    add("PREDICCIO_ITEM", std::to_string(PrediccioItem));
+    add("HANDLE_COUNT", std::to_string(HandleOrderWithMarker.size()));
     add("SLIDER_KEYS", JsObject(keys));
     add("POINTER_KINDS", JsObject(kinds));
     add("CURSORS", JsObject(cursors));

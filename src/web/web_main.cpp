@@ -47,7 +47,8 @@ EMSCRIPTEN_KEEPALIVE void optica_paint()
     page.Paint();
 }
 
-// handle: 0 object, 1 its tip, 2 lens, 3 focal point, 4 axis (HandleOrder);
+// handle: 0 object, 1 its tip, 2 lens, 3 focal point, 4 axis, 5 the
+// prediction's marker (HandleOrderWithMarker);
 // key: a slider's key by the script's number (optica::SliderKeyOf); shift
 // not 0 with Shift held. Other numbers do nothing.
 EMSCRIPTEN_KEEPALIVE void optica_key(int handle, int key, int shift)
@@ -107,6 +108,13 @@ EMSCRIPTEN_KEEPALIVE void optica_draw_picture()
 EMSCRIPTEN_KEEPALIVE void optica_picture_svg()
 {
     optica::TellPageSvg(page);
+}
+
+// "Comprova": checks the prediction and hands the page what to tell of it
+// (view.verdict); nothing while "Predicció" is off.
+EMSCRIPTEN_KEEPALIVE void optica_check()
+{
+    optica::CheckPagePrediction(page);
 }
 
 EMSCRIPTEN_KEEPALIVE void optica_quit()

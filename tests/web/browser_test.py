@@ -280,7 +280,7 @@ class Menu(BrowserCase):
     def test_an_unknown_item_number_toggles_nothing(self):
         picture = "return document.getElementById('bench').toDataURL()"
         before = self.driver.execute_script(picture)
-        for number in (-1, 2, 7):
+        for number in (-1, 6, 7):
             self.driver.execute_script("window.optica.module()._optica_toggle(arguments[0])", number)
         self.assertEqual(self.checked(), ["false", "true"])
         self.assertEqual(self.driver.execute_script(picture), before)
@@ -294,10 +294,12 @@ class Menu(BrowserCase):
         return menu_as_read_aloud(self.driver)
 
     def test_read_aloud(self):
+        eines = ("menuitem", "Eines", {"expanded": False, "keyshortcuts": "Alt+I"})
         escena = ("menuitem", "Escena", {"expanded": False, "keyshortcuts": "Alt+E"})
         self.assertEqual(self.menu_as_read_aloud(), [
             ("menubar", "Menú", {}),
             ("menuitem", "Opcions", {"expanded": False, "keyshortcuts": "Alt+O"}),
+            eines,
             escena,
         ])
         self.driver.find_element("id", "mnuOpcions").click()
@@ -309,6 +311,7 @@ class Menu(BrowserCase):
             ("menuitemcheckbox", "Feixos de llum", {"checked": "true", "keyshortcuts": "F"}),
             ("separator", "", {}),
             ("menuitem", "Sortir", {"keyshortcuts": "S"}),
+            eines,
             escena,
         ])
         self.driver.find_element("id", "mnuTrama").click()

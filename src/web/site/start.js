@@ -11,6 +11,7 @@ import { keepOffline } from "./offline.js";
 import { optionsView } from "./options.js";
 import "./picture.js";
 import "./pointer.js";
+import "./prediction.js";
 import { bench, started } from "./program.js";
 import "./quit.js";
 import { screenSurface } from "./view.js";
