@@ -4,11 +4,11 @@
 //   DIR/constants.js     an ES module of the scripts' constants
 //   DIR/constants.css    the style's custom properties
 //   DIR/constants.cmake  the values that the page's HTML and manifest hold
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,9 +61,9 @@ std::string_view CursorName(optica::MousePointer shape)
 
 std::string Hex(Rgb c)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
-    return text;
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", c.r, c.g, c.b);
+    return text.data();
 }
 
 // A string as JavaScript writes it (JSON's rules, which it shares).
@@ -75,9 +75,9 @@ std::string JsString(std::string_view s)
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
+            std::array<char, 8> escape{};
+            std::snprintf(escape.data(), escape.size(), "\\u%04x", c);
+            out += escape.data();
         } else {
             out += c;
         }
@@ -112,7 +112,8 @@ std::string Script()
 {
     using namespace optica;
     std::vector<std::pair<std::string, std::string>> keys;
-    for (std::size_t i = 0; i < std::size(PageSliderKeys); ++i) {
+    keys.reserve(PageSliderKeys.size());
+    for (std::size_t i = 0; i < PageSliderKeys.size(); ++i) {
         keys.emplace_back(KeyName(PageSliderKeys[i]), std::to_string(i));
     }
     std::vector<std::pair<std::string, std::string>> cursors;

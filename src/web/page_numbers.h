@@ -5,8 +5,8 @@
 // kind and the pointer's shape, named once on this side: the build writes
 // them into the scripts' constants (page_constants_main.cpp).
 
+#include <array>
 #include <cstddef>
-#include <iterator>
 #include <optional>
 
 #include "drawing/window_services.h"
@@ -55,16 +55,16 @@ constexpr std::optional<MenuOption> MenuOptionOf(int number)
 
 // The keys on a handle's slider, numbered by their place here: SliderKey's
 // order. No key for any other number.
-inline constexpr SliderKey PageSliderKeys[] = {
+inline constexpr std::array<SliderKey, 8> PageSliderKeys{
     SliderKey::Left,   SliderKey::Right,    SliderKey::Up,   SliderKey::Down,
     SliderKey::PageUp, SliderKey::PageDown, SliderKey::Home, SliderKey::End};
 
 constexpr std::optional<SliderKey> SliderKeyOf(int number)
 {
-    if (number < 0 || number >= static_cast<int>(std::size(PageSliderKeys))) {
+    if (number < 0 || number >= static_cast<int>(PageSliderKeys.size())) {
         return std::nullopt;
     }
-    return PageSliderKeys[number];
+    return PageSliderKeys[static_cast<std::size_t>(number)];
 }
 
 // The handles by their place in HandleOrderWithMarker, the page's order: the
