@@ -5,11 +5,10 @@
 
 #include "bench/bench_state.h"
 #include "bench/exercise.h"
+#include "bench/measurements.h"
 
 namespace optica {
 
-// Pixels in a centimetre on the bench, as the measurements count them.
-inline constexpr double PixelsPerCentimetre = 25;
 
 // A length in centimetres, one decimal with a comma, a dot between thousands:
 // "0,4 cm", "1.234,5 cm".

@@ -1,8 +1,10 @@
 #include "drawing/draw_bench.h"
 
+#include "bench/client_area.h"
 #include "drawing/bench_layers.h"
 #include "drawing/pen.h"
 #include "drawing/rays_image_layers.h"
+#include "drawing/strip_layer.h"
 #include "bench/thin_lens.h"
 
 namespace optica {
@@ -22,23 +24,36 @@ void Draw(BenchState& s, WindowServices& w, const Exercise* ex)
     w.Cls();
     // Grey is set on every run, grid or not.
     w.SetForeColor(Grey);
+    const bool strip = w.IsChecked(MenuOption::Mesures);
     if (w.IsChecked(MenuOption::Trama)) {
-        DrawGrid(w);
+        if (strip) {
+            DrawGrid(w, ClientHeight);
+        } else {
+            DrawGrid(w);
+        }
     }
     w.SetForeColor(Black);
     DrawAxisAndFoci(s, w);
+    if (w.IsChecked(MenuOption::Punts2F)) {
+        DrawTwoFocalPoints(s, w);
+    }
     w.SetForeColor(Brown);
     DrawLens(s, w);
     w.SetForeColor(Blue);
     const std::int16_t objectSign = s.ObjectHeight < 0 ? -1 : 1;
     DrawObject(s, w, objectSign);
 
-    if (ex != nullptr && ImageHidden(w, ex->prediction)) {
+    const bool hidden = ex != nullptr && ImageHidden(w, ex->prediction);
+    if (hidden) {
         // Found all the same: the image a redraw stores stays the one it draws.
         ComputeImage(s);
     } else {
         DrawRays(s, w);
+        DrawFocalRay(s, w);
         DrawImage(s, w, objectSign);
+    }
+    if (strip) {
+        DrawStrip(s, w, hidden);
     }
     if (ex != nullptr && ex->prediction.marker && w.IsChecked(MenuOption::Prediccio)) {
         DrawMarker(*ex->prediction.marker, w);

@@ -10,8 +10,11 @@
 #include <cstddef>
 
 #include "bench/client_area.h"
+#include "bench/measurements.h"
+#include "bench/prediction_verdict.h"
 #include "drawing/draw_bench.h"
 #include "drawing/window_frame.h"
+#include "interaction/exercise_handles.h"
 #include "interaction/handle_box.h"
 #include "interaction/handle_slider.h"
 #include "interaction/pointer_input.h"
@@ -48,8 +51,9 @@ QAccessibleInterface* HandleInterface(BenchView& view, int index)
 
 }  // namespace
 
-BenchView::BenchView(BenchState& state, const OptionItems& items, QWidget* parent)
-    : QWidget(parent), state_(state), services_(*this, items)
+BenchView::BenchView(BenchState& state, Exercise& exercise, const OptionItems& items,
+                     QWidget* parent)
+    : QWidget(parent), state_(state), exercise_(exercise), services_(*this, items)
 {
     // Once, before a screen reader first asks for a bench.
     [[maybe_unused]] static const bool accessible = [] {
@@ -73,9 +77,17 @@ BenchView::BenchView(BenchState& state, const OptionItems& items, QWidget* paren
     for (QAction* option : items) {
         connect(option, &QAction::toggled, this, [this] {
             markShown_ = false;
+            KeepPlace();
             TellScene();
         });
     }
+    // Shown, the strip is read out once; after that it is there to be read.
+    connect(items[static_cast<std::size_t>(MenuOption::Mesures)], &QAction::toggled, this,
+            [this](bool shown) {
+                if (shown) {
+                    Announce(StripText());
+                }
+            });
 }
 
 bool BenchView::event(QEvent* event)
@@ -115,12 +127,42 @@ void BenchView::Announce(const QString& text)
 #endif
 }
 
+QString BenchView::StripText() const
+{
+    if (!services_.IsChecked(MenuOption::Mesures)) {
+        return {};
+    }
+    const SceneFacts facts = FactsOf(state_, OptionsOf(services_));
+    QStringList lines;  // each a sentence of its own
+    for (const std::string& line :
+         MeasurementLines(facts, ImageHidden(services_, exercise_.prediction))) {
+        lines << QString::fromStdString(line);
+    }
+    return lines.join(' ');
+}
+
+std::span<const Handle> BenchView::Handles() const
+{
+    if (services_.IsChecked(MenuOption::Prediccio)) {
+        return HandleOrderWithMarker;
+    }
+    return HandleOrder;
+}
+
+void BenchView::KeepPlace()
+{
+    if (place_ >= static_cast<int>(Handles().size())) {
+        place_ = kWholeBench;
+        TellFocus();
+    }
+}
+
 std::optional<Handle> BenchView::FocusedHandle() const
 {
-    if (!hasFocus() || place_ == kWholeBench) {
+    if (!hasFocus() || place_ == kWholeBench || place_ >= static_cast<int>(Handles().size())) {
         return std::nullopt;
     }
-    return HandleOrder[static_cast<std::size_t>(place_)];
+    return Handles()[static_cast<std::size_t>(place_)];
 }
 
 bool BenchView::HasFocusOn(Handle h) const
@@ -131,10 +173,11 @@ bool BenchView::HasFocusOn(Handle h) const
 QRect BenchView::HandleRect(Handle h) const
 {
     if (!fitted_) {
-        const Box b = BoxOf(state_, h, width(), height());
+        const Box b = BoxOf(state_, exercise_, h, width(), height());
         return QRectF(b.x, b.y, b.width, b.height).toAlignedRect();
     }
-    const Box b = BoxOf(state_, h, ClientWidth, ClientHeight);
+    const QSize client = ShownClientSize();
+    const Box b = BoxOf(state_, exercise_, h, client.width(), client.height());
     return QRectF(FromClient({b.x, b.y}), QSizeF(b.width, b.height) * scale_).toAlignedRect();
 }
 
@@ -154,7 +197,7 @@ void BenchView::Fit()
         offset_ = {};
         return;
     }
-    const QSizeF client = ClientSize();
+    const QSizeF client = ShownClientSize();
     scale_ = std::min(width() / client.width(), height() / client.height());
     offset_ = QPointF(width() - client.width() * scale_, height() - client.height() * scale_) / 2;
 }
@@ -167,7 +210,13 @@ void BenchView::resizeEvent(QResizeEvent* event)
 
 QSize BenchView::sizeHint() const
 {
-    return ClientSize();
+    return ShownClientSize();
+}
+
+void BenchView::FitStrip()
+{
+    updateGeometry();
+    Fit();
 }
 
 void BenchView::paintEvent(QPaintEvent*)
@@ -179,13 +228,13 @@ void BenchView::paintEvent(QPaintEvent*)
         painter.save();
         painter.translate(offset_);
         painter.scale(scale_, scale_);
-        services_.BeginPaint(painter, QRect(QPoint(), ClientSize()), background);
-        DrawBench(state_, services_);
+        services_.BeginPaint(painter, QRect(QPoint(), ShownClientSize()), background);
+        DrawBench(state_, services_, exercise_);
         services_.EndPaint();
         painter.restore();
     } else {
         services_.BeginPaint(painter);
-        DrawBench(state_, services_);
+        DrawBench(state_, services_, exercise_);
         services_.EndPaint();
     }
     if (markShown_ && hasFocus()) {
@@ -196,9 +245,9 @@ void BenchView::paintEvent(QPaintEvent*)
 void BenchView::PaintMark(QPainter& painter) const
 {
     const QRect whole =
-        fitted_ ? QRectF(offset_, QSizeF(ClientSize()) * scale_).toAlignedRect() : rect();
+        fitted_ ? QRectF(offset_, QSizeF(ShownClientSize()) * scale_).toAlignedRect() : rect();
     const QRect box =
-        place_ == kWholeBench ? whole : HandleRect(HandleOrder[static_cast<std::size_t>(place_)]);
+        place_ == kWholeBench ? whole : HandleRect(Handles()[static_cast<std::size_t>(place_)]);
     const int w = FocusMarkWidth;
     painter.fillRect(QRect(box.left(), box.top(), box.width(), w), kMarkColour);
     painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), kMarkColour);
@@ -219,13 +268,15 @@ void BenchView::mousePressEvent(QMouseEvent* event)
     // Whatever the mouse does is drawn as the mouse alone draws it.
     ShowMark(false);
     const QPointF p = ToClient(event->position());
-    PointerDown(state_, services_, PointerKindOf(*event), p.x(), p.y());
+    if (PointerDown(state_, exercise_, services_, PointerKindOf(*event), p.x(), p.y())) {
+        repaint();  // the marker put down
+    }
 }
 
 void BenchView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF p = ToClient(event->position());
-    if (PointerMove(state_, services_, PointerKindOf(*event), p.x(), p.y())) {
+    if (PointerMove(state_, exercise_, services_, PointerKindOf(*event), p.x(), p.y())) {
         markShown_ = false;
         // Synchronous, so the new scene is on screen before the next event.
         repaint();
@@ -236,29 +287,35 @@ void BenchView::mouseMoveEvent(QMouseEvent* event)
 
 void BenchView::mouseReleaseEvent(QMouseEvent*)
 {
-    PointerUp(state_, services_);
+    PointerUp(state_, exercise_, services_);
 }
 
 void BenchView::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<Handle> h = FocusedHandle();
-    const std::optional<SliderKey> key = SliderKeyOf(event->key());
     const Qt::KeyboardModifiers others =
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (h == Handle::Marker && enter && others == Qt::NoModifier) {
+        // Enter on the marker: "Comprova".
+        CheckPrediction();
+        event->accept();
+        return;
+    }
+    const std::optional<SliderKey> key = SliderKeyOf(event->key());
     if (!h || !key || others != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const std::optional<float> step =
-        StepForKey(state_, *h, *key, event->modifiers().testFlag(Qt::ShiftModifier));
-    if (!step) {
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (*h != Handle::Marker && !StepForKey(state_, *h, *key, shift)) {
         // Not a key of this handle; the mark shows which one has the focus.
         ShowMark(true);
         QWidget::keyPressEvent(event);
         return;
     }
     markShown_ = true;
-    if (!Step(*h, *step)) {
+    if (!Change([&] { return HandleKey(state_, exercise_, services_, *h, *key, shift); })) {
         update();  // refused: nothing moved, but the mark shows
     }
     // The scene is told once the key is let go, after a held key's repeats.
@@ -271,42 +328,73 @@ void BenchView::keyReleaseEvent(QKeyEvent* event)
     if (stepping_ && !event->isAutoRepeat()) {
         stepping_ = false;
         TellScene();
+        if (FocusedHandle() == Handle::Marker) {
+            // The scene's words know no marker: where it stands now.
+            Announce(QString::fromStdString(HandleValue(state_, exercise_, Handle::Marker,
+                                                        services_.IsChecked(MenuOption::Mesures))));
+        }
     }
     QWidget::keyReleaseEvent(event);
 }
 
-bool BenchView::Step(Handle h, float step)
+bool BenchView::Change(const std::function<bool()>& change)
 {
-    std::array<double, HandleOrder.size()> before{};
-    for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
-        before[i] = SliderValue(state_, HandleOrder[i]);
+    const std::span<const Handle> handles = Handles();
+    const bool mesures = services_.IsChecked(MenuOption::Mesures);
+    std::array<std::string, HandleOrderWithMarker.size()> before;
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        before[i] = HandleValue(state_, exercise_, handles[i], mesures);
     }
-    if (!KeyStep(state_, services_, h, step)) {
+    if (!change()) {
         return false;
     }
     repaint();
-    for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
-        const double now = SliderValue(state_, HandleOrder[i]);
+    for (std::size_t i = 0; i < handles.size(); ++i) {
         QAccessibleInterface* handle = HandleInterface(*this, static_cast<int>(i));
-        if (now != before[i] && handle != nullptr) {
-            QAccessibleValueChangeEvent event(handle, now);
+        if (handle != nullptr && HandleValue(state_, exercise_, handles[i], mesures) != before[i]) {
+            QAccessibleValueChangeEvent event(handle, SliderValue(state_, handles[i]));
             QAccessible::updateAccessibility(&event);
         }
     }
     return true;
 }
 
-void BenchView::StepHandle(Handle h, float step)
+void BenchView::SetHandleValue(Handle h, double value)
 {
-    if (Step(h, step)) {
+    if (Change([&] { return optica::SetHandleValue(state_, exercise_, services_, h, value); })) {
         TellScene();
     }
+}
+
+void BenchView::StepHandle(Handle h, SliderKey key)
+{
+    if (Change([&] { return HandleKey(state_, exercise_, services_, h, key, false); })) {
+        TellScene();
+    }
+}
+
+QString BenchView::CheckPrediction()
+{
+    if (!services_.IsChecked(MenuOption::Prediccio)) {
+        return {};
+    }
+    const QString verdict = QString::fromStdString(optica::CheckPrediction(
+        state_, exercise_.prediction, services_.IsChecked(MenuOption::Mesures)));
+    repaint();
+    TellScene();
+    Announce(verdict);
+    emit SceneChanged(verdict);
+    return verdict;
 }
 
 void BenchView::FocusHandle(Handle h)
 {
     setFocus(Qt::OtherFocusReason);
-    Place(static_cast<int>(OrderOf(h)), false);
+    const std::span<const Handle> handles = Handles();
+    const auto at = std::find(handles.begin(), handles.end(), h);
+    if (at != handles.end()) {
+        Place(static_cast<int>(at - handles.begin()), false);
+    }
 }
 
 void BenchView::Place(int place, bool mark)
@@ -343,7 +431,7 @@ void BenchView::focusInEvent(QFocusEvent* event)
         ShowMark(true);
         break;
     case Qt::BacktabFocusReason:
-        place_ = static_cast<int>(HandleOrder.size()) - 1;
+        place_ = static_cast<int>(Handles().size()) - 1;
         ShowMark(true);
         break;
     case Qt::MouseFocusReason: place_ = kWholeBench; break;
@@ -374,14 +462,14 @@ bool BenchView::focusNextPrevChild(bool next)
     // Tab and Shift+Tab go through the bench as a whole and its handles, in
     // HandleOrder, before they leave it.
     const int to = place_ + (next ? 1 : -1);
-    if (hasFocus() && to >= kWholeBench && to < static_cast<int>(HandleOrder.size())) {
+    if (hasFocus() && to >= kWholeBench && to < static_cast<int>(Handles().size())) {
         Place(to, true);
         return true;
     }
     const bool moved = QWidget::focusNextPrevChild(next);
     if (hasFocus()) {
         // Nothing else in the window takes the focus: round again.
-        Place(next ? kWholeBench : static_cast<int>(HandleOrder.size()) - 1, true);
+        Place(next ? kWholeBench : static_cast<int>(Handles().size()) - 1, true);
     }
     return moved;
 }

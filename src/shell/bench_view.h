@@ -2,10 +2,14 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <span>
 
 #include "bench/bench_state.h"
 #include "bench/client_area.h"
+#include "bench/exercise.h"
+#include "interaction/handle_slider.h"
 #include "interaction/key_step.h"
 #include "interaction/scene_teller.h"
 #include "shell/qt_window_services.h"
@@ -21,15 +25,29 @@ namespace optica {
 class BenchView final : public QWidget {
     Q_OBJECT
 public:
-    BenchView(BenchState& state, const OptionItems& items, QWidget* parent = nullptr);
+    BenchView(BenchState& state, Exercise& exercise, const OptionItems& items,
+              QWidget* parent = nullptr);
 
-    // The client area's size, in client pixels.
-    static QSize ClientSize() { return {ClientWidth, ClientHeight}; }
+    // The client area's size, in client pixels: taller by the strip of
+    // numbers while "Mesures" shows it.
+    static QSize ClientSize(bool strip = false) { return {ClientWidth, ClientHeightWith(strip)}; }
+    QSize ShownClientSize() const { return ClientSize(services_.IsChecked(MenuOption::Mesures)); }
+    // Sets the widget's size to the client area's, now that "Mesures" shows
+    // or hides the strip, and fits it again in a full screen.
+    void FitStrip();
     QSize sizeHint() const override;
     QtWindowServices& services() { return services_; }
+    const QtWindowServices& services() const { return services_; }
     const BenchState& state() const { return state_; }
+    const Exercise& exercise() const { return exercise_; }
+    // The handles that Tab visits, in order: the five, and the prediction's
+    // marker after them while "Predicció" is on.
+    std::span<const Handle> Handles() const;
     // The whole scene in words, the bench's description for screen readers.
     const QString& Description() const { return description_; }
+    // The strip's lines as it draws them, one sentence each; empty while
+    // "Mesures" is off.
+    QString StripText() const;
 
     // The handle that has the keyboard focus; none while the bench as a whole
     // has it (or the bench has no focus).
@@ -40,9 +58,13 @@ public:
     bool FocusMarkShown() const { return markShown_; }
     // The box around the handle, in the widget's pixels.
     QRect HandleRect(Handle h) const;
-    // A step of the handle asked for by a screen reader (a value set, an
-    // increase or a decrease): KeyStep, the redraw, and the change told.
-    void StepHandle(Handle h, float step);
+    // A screen reader's new value for the handle (SetHandleValue), or an
+    // increase or a decrease (a key's step): the redraw, and the change told.
+    void SetHandleValue(Handle h, double value);
+    void StepHandle(Handle h, SliderKey key);
+    // "Comprova": the prediction checked, the image drawn with the marker, and
+    // the verdict announced and returned.
+    QString CheckPrediction();
     // Gives the keyboard focus to the handle, without a mark.
     void FocusHandle(Handle h);
     // Fitted, the client area is scaled to the largest size the widget holds
@@ -90,13 +112,17 @@ private:
     void ShowMark(bool shown);
     // Tells screen readers which part of the bench has the focus.
     void TellFocus();
-    // KeyStep with the redraw; tells screen readers of the values it changed.
-    bool Step(Handle h, float step);
+    // A change of the handles with the redraw; tells screen readers of the
+    // values it changed. False when nothing changed.
+    bool Change(const std::function<bool()>& change);
+    // Drops the focus from the marker once it is no more a handle.
+    void KeepPlace();
     void PaintMark(QPainter& painter) const;
     // The scale and offset of a fitted client area for the widget's size.
     void Fit();
 
     BenchState& state_;
+    Exercise& exercise_;
     QtWindowServices services_;
     SceneTeller teller_;
     QString description_;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 
+#include "bench/client_area.h"
 #include "bench/scene_link.h"
 #include "drawing/window_frame.h"
 #include "drawing/menu_captions.h"
@@ -50,7 +51,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(Caption());
     setWindowIcon(AppIcon());
     CreateMenu();
-    view_ = new BenchView(state_, items_, this);
+    view_ = new BenchView(state_, exercise_, items_, this);
     setCentralWidget(view_);
     Load();
 }
@@ -77,7 +78,7 @@ QString Form1::Caption()
 
 void Form1::Open(const SceneSetup& setup)
 {
-    OpenScene(state_, setup);
+    OpenScene(state_, exercise_, setup);
     for (const MenuOption option : AllMenuOptions) {
         Item(option).setChecked(MarkOf(setup.options, option));
     }
@@ -95,15 +96,15 @@ SceneOptions Form1::Options() const
 
 void Form1::CopyScene()
 {
-    const QImage picture = ScenePicture(state_, view_->services(), *view_);
+    const QImage picture = ScenePicture(state_, exercise_, view_->services(), *view_);
     QGuiApplication::clipboard()->setMimeData(
-        SceneClipboardData(state_, Options(), picture).release());
+        SceneClipboardData(state_, Options(), exercise_, picture).release());
 }
 
 void Form1::SavePicture()
 {
     // The picture of the moment of the click, not of when the dialog closes.
-    const QImage picture = ScenePicture(state_, view_->services(), *view_);
+    const QImage picture = ScenePicture(state_, exercise_, view_->services(), *view_);
     SaveFile({Title(DesaCaption), QStringLiteral("optica-escena.png"),
               QStringLiteral("Imatge PNG (*.png)"), QStringLiteral("png")},
              [&picture](const QString& path) { return WritePng(path, picture); });
@@ -111,7 +112,7 @@ void Form1::SavePicture()
 
 void Form1::SaveVectorPicture()
 {
-    const QByteArray svg = QByteArray::fromStdString(SceneSvg(state_, Options()));
+    const QByteArray svg = QByteArray::fromStdString(SceneSvg(state_, Options(), exercise_));
     SaveFile({Title(DesaVectorialCaption), QStringLiteral("optica-escena.svg"),
               QStringLiteral("Imatge SVG (*.svg)"), QStringLiteral("svg")},
              [&svg](const QString& path) { return WriteBytes(path, svg); });
@@ -164,12 +165,15 @@ void Form1::CreateMenu()
 
     mnuEines_ = menuBar()->addMenu(Words(EinesCaption));
     mnuMesures_ = AddOption(*mnuEines_, MenuOption::Mesures, false);
+    connect(mnuMesures_, &QAction::toggled, this, &Form1::FitStrip);
     mnuTercer_ = AddOption(*mnuEines_, MenuOption::TercerRaig, false);
     mnuPunts_ = AddOption(*mnuEines_, MenuOption::Punts2F, false);
-    // Not in the menu until the prediction has its place on the bench.
-    mnuPrediccio_ = new QAction(Words(CaptionOf(MenuOption::Prediccio)), this);
-    mnuPrediccio_->setCheckable(true);
-    items_[static_cast<std::size_t>(MenuOption::Prediccio)] = mnuPrediccio_;
+    mnuPrediccio_ = AddOption(*mnuEines_, MenuOption::Prediccio, false);
+    mnuComprova_ = mnuEines_->addAction(Words(ComprovaCaption));
+    // An item for a prediction under way only.
+    mnuComprova_->setVisible(false);
+    connect(mnuPrediccio_, &QAction::toggled, mnuComprova_, &QAction::setVisible);
+    connect(mnuComprova_, &QAction::triggered, this, [this] { view_->CheckPrediction(); });
 
     mnuEscena_ = menuBar()->addMenu(Words(EscenaCaption));
     mnuCopia_ = mnuEscena_->addAction(Words(CopiaCaption));
@@ -185,6 +189,17 @@ void Form1::CreateMenu()
     mnuPantalla_ = mnuEscena_->addAction(Words(PantallaCaption));
     mnuPantalla_->setCheckable(true);
     connect(mnuPantalla_, &QAction::triggered, this, &Form1::ShowFullScreen);
+}
+
+void Form1::FitStrip(bool shown)
+{
+    view_->FitStrip();
+    // The window grows by the strip and shrinks back, whatever size the user
+    // gave it; a full or maximized window keeps its size, and before the first show the
+    // window takes its size from the bench's.
+    if (sized_ && !isFullScreen() && !isMaximized()) {
+        resize(width(), height() + (shown ? StripHeight : -StripHeight));
+    }
 }
 
 void Form1::ShowFullScreen(bool full)

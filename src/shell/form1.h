@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "bench/bench_state.h"
+#include "bench/exercise.h"
 #include "bench/scene_description.h"
 #include "shell/qt_window_services.h"
 #include "shell/save_dialog.h"
@@ -43,6 +44,7 @@ public:
     SceneOptions Options() const;
 
     BenchState& bench() { return state_; }
+    const Exercise& exercise() const { return exercise_; }
     BenchView& benchView() { return *view_; }
     QMenu& mnuOpcions() { return *mnuOpcions_; }
     QAction& mnuTrama() { return *mnuTrama_; }
@@ -53,6 +55,7 @@ public:
     QAction& mnuTercer() { return *mnuTercer_; }
     QAction& mnuPunts() { return *mnuPunts_; }
     QAction& mnuPrediccio() { return *mnuPrediccio_; }
+    QAction& mnuComprova() { return *mnuComprova_; }
     // The check item of an option.
     QAction& Item(MenuOption option) const { return *items_[static_cast<std::size_t>(option)]; }
     QMenu& mnuEscena() { return *mnuEscena_; }
@@ -74,11 +77,13 @@ private:
     QAction* AddOption(QMenu& menu, MenuOption option, bool checked);
     void ToggleOption();
     void ShowFullScreen(bool full);
+    void FitStrip(bool shown);
     // Asks for a path and writes the file there; tells the user if it failed.
     void SaveFile(const SaveRequest& request,
                   const std::function<QString(const QString& path)>& write);
 
     BenchState state_;
+    Exercise exercise_;  // the locks and the prediction, from a link or the menu
     QMenu* mnuOpcions_ = nullptr;
     QAction* mnuTrama_ = nullptr;
     QAction* mnuFeixos_ = nullptr;
@@ -89,6 +94,7 @@ private:
     QAction* mnuTercer_ = nullptr;
     QAction* mnuPunts_ = nullptr;
     QAction* mnuPrediccio_ = nullptr;
+    QAction* mnuComprova_ = nullptr;
     OptionItems items_{};
     QMenu* mnuEscena_ = nullptr;
     QAction* mnuCopia_ = nullptr;

@@ -43,9 +43,10 @@ Qt::CursorShape ToCursorShape(MousePointer shape)
     return Qt::ArrowCursor;
 }
 
-// The scene prints five labels and the hint; a text beyond these is laid out
-// in the last place rather than growing the store.
-constexpr std::size_t kKeptLabels = 8;
+// The scene prints five labels and the hint, and with the lesson's tools four
+// more labels and the strip's seven texts; a text beyond these is laid out in
+// the last place rather than growing the store.
+constexpr std::size_t kKeptLabels = 24;
 
 }  // namespace
 

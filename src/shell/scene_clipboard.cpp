@@ -7,24 +7,25 @@
 
 namespace optica {
 
-std::string ClipboardLinkText(const BenchState& state, SceneOptions options)
+std::string ClipboardLinkText(const BenchState& state, SceneOptions options,
+                              const Exercise& exercise)
 {
-    if (const std::optional<std::string> link = WriteSceneLink(SetupOf(state, options))) {
+    if (const std::optional<std::string> link = WriteSceneLink(SetupOf(state, options, exercise))) {
         return '#' + *link;
     }
     return UnlinkableSceneText();
 }
 
 std::unique_ptr<QMimeData> SceneClipboardData(const BenchState& state, SceneOptions options,
-                                              const QImage& picture)
+                                              const Exercise& exercise, const QImage& picture)
 {
     auto data = std::make_unique<QMimeData>();
     data->setImageData(picture);
 
     data->setData(QStringLiteral("image/svg+xml"),
-                  QByteArray::fromStdString(SceneSvg(state, options)));
+                  QByteArray::fromStdString(SceneSvg(state, options, exercise)));
 
-    data->setText(QString::fromStdString(ClipboardLinkText(state, options)));
+    data->setText(QString::fromStdString(ClipboardLinkText(state, options, exercise)));
     return data;
 }
 

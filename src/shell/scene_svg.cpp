@@ -7,11 +7,11 @@
 
 namespace optica {
 
-std::string SceneSvg(const BenchState& state, SceneOptions options)
+std::string SceneSvg(const BenchState& state, SceneOptions options, const Exercise& exercise)
 {
-    const QSize size = BenchView::ClientSize();
+    const QSize size = BenchView::ClientSize(options.mesures);
     SvgWindowServices svg(size.width(), size.height(), options);
-    DrawPicture(state, svg);
+    DrawPicture(state, svg, exercise);
     return svg.Document(Form1::Caption().toStdString(), DescribeScene(state, options));
 }
 

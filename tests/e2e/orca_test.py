@@ -58,25 +58,26 @@ class Desktop(ListenedCase):
                      self.xdotool("getwindowgeometry", "--shell", self.window).split())
         return int(shell["X"]), int(shell["Y"]) + int(shell["HEIGHT"]) - 316
 
-    def open_options_menu(self):
+    def open_menu(self, letter="o", first="Trama"):
+        """Opens the menu of the access key, once Orca names its first item."""
         for attempt in range(3):
             mark = self.orca.mark()
             self.xdotool("windowfocus", "--sync", self.window)
-            self.xdotool("keydown", "alt", "keydown", "o")
+            self.xdotool("keydown", "alt", "keydown", letter)
             try:
                 # The item itself: the bench's description names the grid too.
-                self.orca.wait_for(lambda said: any(s.startswith("Trama") for s in said), 10,
-                                   "the menu's item Trama", mark)
+                self.orca.wait_for(lambda said: any(s.startswith(first) for s in said), 10,
+                                   "the menu's item " + first, mark)
                 return
             except AssertionError:
                 if attempt == 2:
                     raise
             finally:
-                self.xdotool("keyup", "o", "keyup", "alt")
+                self.xdotool("keyup", letter, "keyup", "alt")
 
     def grid_by_the_menu(self):
         for attempt in range(3):
-            self.open_options_menu()
+            self.open_menu()
             mark = self.orca.mark()
             try:
                 return self.key("t", "Trama activada.", timeout=10)
@@ -137,6 +138,20 @@ class Desktop(ListenedCase):
         self.key("shift+Tab", "Eix òptic slider 141")
         self.key("Up", "142")
         self.key("Page_Up", "192")
+
+        # The lesson's tools by their menu's access keys. Mesures reads the
+        # strip out once it shows: the object is now 2 pixels, 0,1 cm, left of
+        # the lens, and the equation's numbers come with it.
+        self.open_menu("i", "Mesures")
+        said = self.key("m", "s = −0,1 cm")
+        self.assertTrue([s for s in said if "f′ = 4,0 cm" in s and "1/s′ − 1/s" in s], said)
+        # Predicció, a marker put by the mouse, and Comprova's verdict.
+        self.open_menu("i", "Mesures")
+        self.xdotool("key", "p")
+        x, y = self.client_origin()
+        self.xdotool("mousemove", "--sync", str(x + 480), str(y + 290), "click", "1")
+        self.open_menu("i", "Mesures")
+        self.key("c", "La predicció és a ")
 
 
 if __name__ == "__main__":

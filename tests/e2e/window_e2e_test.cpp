@@ -371,6 +371,78 @@ TEST_F(OpticaWindow, EscenaSavesThePictureAndTheVectorPictureWhereTheDialogSays)
     ExpectStillRunning();
 }
 
+// An exercise opened from a link: the image hidden, the marker put by the
+// mouse, a worksheet saved without either, a fixed lens that a drag leaves
+// where it is, then Comprova from the menu by its keys.
+TEST_F(OpticaWindow, AnExerciseLinkHidesTheImageUntilComprova)
+{
+    constexpr Colour kPurple{160, 0, 160};
+    optica_.reset();
+    optica_ = std::make_unique<OpticaSession>(
+        *display_, QStringLiteral(OPTICA_BINARY), 1,
+        QStringList{QStringLiteral("v=2&objecte=100&alcada=50&lent=300&focal=100&eix=175&trama=0&"
+                                   "feixos=1&prediccio=1&fixat=lent,focal")});
+    ASSERT_EQ(optica_->Launch(), "");
+    ASSERT_EQ(optica_->WaitFor({
+                  PixelNear("lens", 300, 250, kBrown),
+                  PixelNear("object stem", 100, 150, kBlue),
+                  {"no image", QRect(480, 170, 40, 70), kRed, 0, 0},
+                  {"no rays", QRect(150, 100, 300, 140), kGreen, 0, 0},
+              }),
+              "");
+
+    // The fixed lens stays where it is (the press grabs no handle: it puts
+    // the marker down and the drag takes it along).
+    ASSERT_EQ(optica_->Drag(1, Path({300, 100}, {340, 100}, 8)), "");
+    ASSERT_EQ(optica_->WaitFor({NothingNear("no lens moved", 340, 250, kBrown),
+                                PixelNear("lens", 300, 250, kBrown)}),
+              "");
+
+    ASSERT_EQ(optica_->Click({495, 232}), "");
+    ASSERT_EQ(optica_->WaitFor({PixelNear("the marker's centre", 495, 232, kPurple),
+                                {"no image", QRect(480, 170, 40, 70), kRed, 0, 0}}),
+              "");
+
+    // The worksheet: the bench without the image and without the marker.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_EQ(optica_->Focus(), "");
+    ASSERT_EQ(optica_->Keys({QStringLiteral("alt+e"), QStringLiteral("d")}), "");
+    ASSERT_EQ(optica_->WaitForWindow(QStringLiteral("Desa la imatge")), "");
+    ASSERT_EQ(optica_->Type(folder.filePath(QStringLiteral("worksheet"))), "");
+    ASSERT_EQ(optica_->Keys({QStringLiteral("Return")}), "");
+    const QString png = folder.filePath(QStringLiteral("worksheet.png"));
+    ASSERT_EQ(optica_->WaitFor([&](const Screen&) -> std::string {
+        return QImage(png).isNull() ? "no picture saved" : "";
+    }),
+              "");
+    const QImage worksheet = QImage(png).convertToFormat(QImage::Format_RGB32);
+    int red = 0, purple = 0, blue = 0;
+    for (int y = 0; y < worksheet.height(); ++y) {
+        for (int x = 0; x < worksheet.width(); ++x) {
+            const QRgb c = worksheet.pixel(x, y);
+            red += c == qRgb(128, 0, 0) ? 1 : 0;
+            purple += c == qRgb(160, 0, 160) ? 1 : 0;
+            blue += c == qRgb(0, 0, 128) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(red, 0) << "the image in the worksheet";
+    EXPECT_EQ(purple, 0) << "the marker in the worksheet";
+    EXPECT_GT(blue, 0) << "no object in the worksheet";
+
+    // Comprova: the image and the rays, the marker still there.
+    ASSERT_EQ(optica_->WaitFor({PixelNear("the marker's centre", 495, 232, kPurple)}), "");
+    ASSERT_EQ(optica_->Focus(), "");
+    ASSERT_EQ(optica_->Keys({QStringLiteral("alt+i"), QStringLiteral("c")}), "");
+    EXPECT_EQ(optica_->WaitFor({
+                  PixelNear("image stem", 500, 200, kRed),
+                  PixelNear("central ray", 200, 150, kGreen),
+                  PixelNear("the marker's centre", 495, 232, kPurple),
+              }),
+              "");
+    ExpectStillRunning();
+}
+
 TEST_F(OpticaWindow, SortirEndsTheProgram)
 {
     ASSERT_EQ(optica_->WaitFor(DefaultScene()), "");

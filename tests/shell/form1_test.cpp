@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -8,10 +9,13 @@
 #include <QTimer>
 #include <vector>
 
+#include "bench/client_area.h"
+#include "bench/scene_link.h"
 #include "drawing/menu_options.h"
 #include "paint_counter.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
+#include "shell/scene_picture.h"
 
 namespace optica {
 namespace {
@@ -115,11 +119,21 @@ TEST_F(Form1Test, MenuBarHasItsMenusAndTheirItemsInOrder)
                                      {"&Mesures", false, true, false},
                                      {"&Tercer raig", false, true, false},
                                      {"Punts 2&F", false, true, false},
+                                     {"&Predicció", false, true, false},
+                                     {"&Comprova", false, false, false},
                                  });
     const QList<QAction*> eines = form.mnuEines().actions();
     EXPECT_EQ(eines[0], &form.mnuMesures());
     EXPECT_EQ(eines[1], &form.mnuTercer());
     EXPECT_EQ(eines[2], &form.mnuPunts());
+    EXPECT_EQ(eines[3], &form.mnuPrediccio());
+    EXPECT_EQ(eines[4], &form.mnuComprova());
+    // Comprova shows only while a prediction is under way.
+    EXPECT_FALSE(form.mnuComprova().isVisible());
+    form.mnuPrediccio().trigger();
+    EXPECT_TRUE(form.mnuComprova().isVisible());
+    form.mnuPrediccio().trigger();
+    EXPECT_FALSE(form.mnuComprova().isVisible());
 
     ExpectItems(form.mnuEscena(), {
                                       {"&Copia l'enllaç", false, false, false},
@@ -159,7 +173,7 @@ TEST_F(Form1Test, NoTwoMenusAndNoTwoItemsOfAMenuShareAnAccessKey)
 TEST_F(Form1Test, EachToggleFlipsItsMarkAndRedrawsAtOnce)
 {
     for (QAction* item : {&form.mnuTrama(), &form.mnuFeixos(), &form.mnuMesures(),
-                          &form.mnuTercer(), &form.mnuPunts()}) {
+                          &form.mnuTercer(), &form.mnuPunts(), &form.mnuPrediccio()}) {
         SCOPED_TRACE(item->text().toStdString());
         const bool before = item->isChecked();
         PaintCounter paints(form.benchView());
@@ -186,6 +200,58 @@ TEST_F(Form1Test, EachItemIsItsOptionForTheDrawingAndTheScene)
         EXPECT_EQ(form.Options(), expected);
         item.setChecked(!item.isChecked());
     }
+}
+
+TEST_F(Form1Test, MesuresGrowsTheClientAreaByTheStripAndShrinksItBack)
+{
+    const QSize window = form.size();
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        form.mnuMesures().trigger();
+        const int height = shown ? 316 + StripHeight : 316;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.benchView().height() == height; }));
+        EXPECT_EQ(form.benchView().size(), QSize(563, height));
+        EXPECT_EQ(form.size(), window + QSize(0, shown ? StripHeight : 0));
+        // The copied picture holds the strip too.
+        const QImage picture = ScenePicture(form.bench(), form.exercise(),
+                                            form.benchView().services(), form.benchView());
+        EXPECT_EQ(picture.size(), QSize(563, height) * 4);
+    }
+}
+
+// The bench's child of the role, if it has one.
+QAccessibleInterface* ChildOfRole(QAccessibleInterface& bench, QAccessible::Role role)
+{
+    for (int i = 0; i < bench.childCount(); ++i) {
+        if (QAccessibleInterface* c = bench.child(i); c != nullptr && c->role() == role) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Form1Test, TheStripIsATextOfTheBenchForScreenReadersWhileItShows)
+{
+    QAccessibleInterface* bench = QAccessible::queryAccessibleInterface(&form.benchView());
+    EXPECT_EQ(ChildOfRole(*bench, QAccessible::StaticText), nullptr);
+    form.mnuMesures().trigger();
+    QAccessibleInterface* strip = ChildOfRole(*bench, QAccessible::StaticText);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(bench->indexOfChild(strip), 5) << "after the five handles";
+    EXPECT_EQ(strip->parent(), bench);
+    // The start-up scene's numbers, as the strip draws them.
+    const QString text = strip->text(QAccessible::Name);
+    for (const char* number :
+         {"s = −8,0 cm", "s′ = 8,0 cm", "f′ = 4,0 cm", "y = 2,0 cm", "y′ = −2,0 cm", "β = −1,00"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(number)))
+            << number << " in " << text.toStdString();
+    }
+    // Hidden with the image during a prediction.
+    form.mnuPrediccio().trigger();
+    EXPECT_FALSE(strip->text(QAccessible::Name).contains(QString::fromUtf8("s′ = 8,0")));
+    form.mnuPrediccio().trigger();
+    form.mnuMesures().trigger();
+    EXPECT_EQ(ChildOfRole(*bench, QAccessible::StaticText), nullptr);
 }
 
 TEST_F(Form1Test, ToggleLeavesBenchAndCursorAlone)

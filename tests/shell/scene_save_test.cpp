@@ -46,7 +46,8 @@ protected:
 
     QImage WindowPicture()
     {
-        return ScenePicture(form.bench(), form.benchView().services(), form.benchView());
+        return ScenePicture(form.bench(), form.exercise(), form.benchView().services(),
+                            form.benchView());
     }
 
     QTemporaryDir folder;
@@ -116,7 +117,7 @@ TEST_F(EscenaTest, EachSaveAsksForItsKindOfFileAndWritesThePictureThere)
 
     QFile svg(folder.filePath(QStringLiteral("full.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(svg.readAll().toStdString(), SceneSvg(form.bench(), form.Options()));
+    EXPECT_EQ(svg.readAll().toStdString(), SceneSvg(form.bench(), form.Options(), form.exercise()));
 }
 
 TEST_F(EscenaTest, CancelledDialogWritesNothing)

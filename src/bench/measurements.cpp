@@ -1,0 +1,138 @@
+#include "bench/measurements.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace optica {
+
+namespace {
+
+constexpr const char* kMinus = "\u2212";
+
+// `value` with `decimals` decimals and a decimal comma; a value that rounds
+// to zero is written without a sign.
+std::string Fixed(double value, int decimals)
+{
+    std::array<char, 64> digits{};
+    std::snprintf(digits.data(), digits.size(), "%.*f", decimals, std::fabs(value));
+    std::string text = digits.data();
+    for (char& c : text) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    const bool zero = text.find_first_not_of("0,") == std::string::npos;
+    return (value < 0 && !zero ? std::string(kMinus) : std::string()) + text;
+}
+
+// A length in the equation: "8,0", or "(−8,0)" where its sign must not run
+// into the operator before it.
+std::string Term(double centimetres)
+{
+    const std::string text = Fixed(centimetres, 1);
+    return text.starts_with(kMinus) ? "(" + text + ")" : text;
+}
+
+bool HasImage(const SceneFacts& f)
+{
+    // A construction so close to the focal point that the image runs off to
+    // infinity forms none that can be measured.
+    return f.image != ImageKind::None && std::isfinite(f.imageDistance) &&
+           std::isfinite(f.magnification);
+}
+
+}  // namespace
+
+double ObjectDistanceCm(const SceneFacts& f)
+{
+    return -f.objectDistance / PixelsPerCentimetre;
+}
+
+double FocalLengthCm(const SceneFacts& f)
+{
+    return f.focalLength / PixelsPerCentimetre;
+}
+
+double ObjectHeightCm(const SceneFacts& f)
+{
+    return f.objectHeight / PixelsPerCentimetre;
+}
+
+std::optional<double> ImageDistanceCm(const SceneFacts& f)
+{
+    if (!HasImage(f)) {
+        return std::nullopt;
+    }
+    return f.imageDistance / PixelsPerCentimetre;
+}
+
+std::optional<double> ImageHeightCm(const SceneFacts& f)
+{
+    if (!HasImage(f)) {
+        return std::nullopt;
+    }
+    return f.imageHeight / PixelsPerCentimetre;
+}
+
+std::optional<double> MagnificationOf(const SceneFacts& f)
+{
+    if (!HasImage(f)) {
+        return std::nullopt;
+    }
+    return f.magnification;
+}
+
+std::string LengthText(double centimetres)
+{
+    return Fixed(centimetres, 1) + " cm";
+}
+
+std::string FactorText(double value)
+{
+    return Fixed(value, 2);
+}
+
+std::array<std::string, 6> MeasurementCells(const SceneFacts& f, bool hideImage)
+{
+    auto shown = [hideImage](const std::optional<double>& value, auto text) {
+        if (hideImage) {
+            return std::string("?");
+        }
+        return value ? text(*value) : std::string(NoImageText);
+    };
+    return {"s = " + LengthText(ObjectDistanceCm(f)),
+            "s\u2032 = " + shown(ImageDistanceCm(f), LengthText),
+            "f\u2032 = " + LengthText(FocalLengthCm(f)),
+            "y = " + LengthText(ObjectHeightCm(f)),
+            "y\u2032 = " + shown(ImageHeightCm(f), LengthText),
+            "\u03b2 = " + shown(MagnificationOf(f), FactorText)};
+}
+
+std::string LensEquationText(const SceneFacts& f, bool hideImage)
+{
+    const double s = ObjectDistanceCm(f);
+    const double focal = FocalLengthCm(f);
+    const std::string minus = std::string(" ") + kMinus + " ";
+    if (hideImage) {
+        return "1/s\u2032" + minus + "1/s = 1/f\u2032:  1/s\u2032" + minus + "1/" + Term(s) +
+               " = 1/" + Term(focal);
+    }
+    const auto sImage = ImageDistanceCm(f);
+    if (!sImage) {
+        return "1/s\u2032 = 1/f\u2032 + 1/s = 1/" + Term(focal) + " + 1/" + Term(s) +
+               " = 0: " + NoImageText;
+    }
+    const double result = 1 / *sImage - 1 / s;
+    return "1/s\u2032" + minus + "1/s = 1/" + Term(*sImage) + minus + "1/" + Term(s) + " = " +
+           Fixed(result, 3) + " = 1/" + Term(focal) + " = 1/f\u2032";
+}
+
+std::array<std::string, 3> MeasurementLines(const SceneFacts& f, bool hideImage)
+{
+    const auto cells = MeasurementCells(f, hideImage);
+    return {cells[0] + "; " + cells[1] + "; " + cells[2] + ".",
+            cells[3] + "; " + cells[4] + "; " + cells[5] + ".", LensEquationText(f, hideImage)};
+}
+
+}  // namespace optica
