@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace optica {
 
@@ -128,11 +129,48 @@ std::string LensEquationText(const SceneFacts& f, bool hideImage)
            Fixed(result, 3) + " = 1/" + Term(focal) + " = 1/f\u2032";
 }
 
+std::string SpokenMeasure(const std::string& drawn)
+{
+    struct Word {
+        std::string_view sign;
+        std::string_view word;
+    };
+    // Primed names before the bare minus sign and the bare "1/".
+    static constexpr std::array<Word, 11> kWords = {{{"s\u2032", "s prima"},
+                                                     {"f\u2032", "f prima"},
+                                                     {"y\u2032", "y prima"},
+                                                     {"\u03b2", "beta"},
+                                                     {"\u2212", "menys "},
+                                                     {" = ", " igual a "},
+                                                     {"1/", "1 entre "},
+                                                     {"(", ""},
+                                                     {")", ""},
+                                                     {" cm", " centímetres"},
+                                                     {"?", "per predir"}}};
+    std::string text = drawn;
+    for (const Word& w : kWords) {
+        for (std::size_t at = 0; (at = text.find(w.sign, at)) != std::string::npos;
+             at += w.word.size()) {
+            text.replace(at, w.sign.size(), w.word);
+        }
+    }
+    // The minus between two terms had spaces of its own.
+    for (std::size_t at; (at = text.find("menys  ")) != std::string::npos;) {
+        text.erase(at + 5, 1);
+    }
+    return text;
+}
+
 std::array<std::string, 3> MeasurementLines(const SceneFacts& f, bool hideImage)
 {
     const auto cells = MeasurementCells(f, hideImage);
-    return {cells[0] + "; " + cells[1] + "; " + cells[2] + ".",
-            cells[3] + "; " + cells[4] + "; " + cells[5] + ".", LensEquationText(f, hideImage)};
+    std::array<std::string, 3> lines = {cells[0] + "; " + cells[1] + "; " + cells[2] + ".",
+                                        cells[3] + "; " + cells[4] + "; " + cells[5] + ".",
+                                        LensEquationText(f, hideImage) + "."};
+    for (std::string& line : lines) {
+        line = SpokenMeasure(line);
+    }
+    return lines;
 }
 
 }  // namespace optica

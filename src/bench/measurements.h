@@ -45,8 +45,13 @@ std::array<std::string, 6> MeasurementCells(const SceneFacts& f, bool hideImage)
 // `hideImage`, the equation to solve, with no s′ and no result.
 std::string LensEquationText(const SceneFacts& f, bool hideImage);
 
-// The strip's lines as text, for a screen reader: the two rows of numbers and
-// the equation.
+// A text of the strip as a voice reads it: the signs that voices drop or
+// misread in words ("s′ = −8,0 cm" as "s prima igual a menys 8,0
+// centímetres", "1/(−8,0)" as "1 entre menys 8,0", "?" as "per predir").
+std::string SpokenMeasure(const std::string& drawn);
+
+// The strip's lines as a voice reads them, for a screen reader: the two rows
+// of numbers and the equation.
 std::array<std::string, 3> MeasurementLines(const SceneFacts& f, bool hideImage);
 
 }  // namespace optica
