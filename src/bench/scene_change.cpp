@@ -61,7 +61,16 @@ std::string DescribeChange(const SceneFacts& before, const SceneFacts& after)
     }
 
     const bool placeChanged = before.place != after.place;
-    const bool natureChanged = placeChanged || before.image != after.image ||
+    if (after.imageHidden) {
+        // Of the image, only that it went out of sight; the object's place as ever.
+        if (!before.imageHidden) {
+            add(std::string(HiddenImagePhrase));
+        } else if (placeChanged) {
+            add("Objecte " + std::string(PlacePhrase(after.place)) + ".");
+        }
+        return said;
+    }
+    const bool natureChanged = placeChanged || before.imageHidden || before.image != after.image ||
                                before.turn != after.turn || before.size != after.size;
     const bool sightChanged = after.image != ImageKind::None && before.sight != after.sight;
     const std::string sight = sightChanged ? std::string(SightPhrase(after.sight)) : "";

@@ -41,6 +41,9 @@ std::string DescribeScene(const SceneFacts& f)
     std::string text = "Objecte a " + SayPixels(f.objectDistance) + " a l'esquerra de la lent, " +
                        std::string(PlacePhrase(f.place)) + ", " + HeightPhrase(f.objectHeight) +
                        ". Distància focal " + De(SayPixels(f.focalLength)) + ". ";
+    if (f.imageHidden) {
+        return text + std::string(HiddenImagePhrase) + " " + OptionsPhrase(f.options);
+    }
     if (f.image == ImageKind::None) {
         return text + "No hi ha imatge: els raigs surten de la lent paral·lels. " +
                OptionsPhrase(f.options);

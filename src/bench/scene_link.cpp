@@ -28,9 +28,9 @@ enum Part {
     PartCount
 };
 constexpr Part FirstNewPart = Eines;
-constexpr std::array<std::string_view, PartCount> kNames{
-    "v",      "objecte", "alcada",    "lent",  "focal", "eix",
-    "trama",  "feixos",  "eines",     "prediccio", "marca", "fixat"};
+constexpr std::array<std::string_view, PartCount> kNames{"v",     "objecte",   "alcada", "lent",
+                                                         "focal", "eix",       "trama",  "feixos",
+                                                         "eines", "prediccio", "marca",  "fixat"};
 
 // The lesson's tools as "eines" names them.
 constexpr std::array<std::string_view, 3> kTools{"mesures", "raig3", "2f"};
@@ -238,8 +238,8 @@ std::string ReadNewParts(const std::array<std::optional<std::string_view>, PartC
 {
     if (typed[Eines]) {
         std::array<bool, kTools.size()> on{};
-        std::string fault = ReadList(*typed[Eines], kNames[Eines], kTools,
-                                     "les eines són mesures, raig3 i 2f", on);
+        std::string fault =
+            ReadList(*typed[Eines], kNames[Eines], kTools, "les eines són mesures, raig3 i 2f", on);
         if (!fault.empty()) {
             return fault;
         }
@@ -265,9 +265,8 @@ std::string ReadNewParts(const std::array<std::optional<std::string_view>, PartC
     }
     if (typed[Fixat]) {
         std::array<bool, kLockNames.size()> fixed{};
-        std::string fault =
-            ReadList(*typed[Fixat], kNames[Fixat], kLockNames,
-                     "es poden fixar objecte, alcada, lent, focal i eix", fixed);
+        std::string fault = ReadList(*typed[Fixat], kNames[Fixat], kLockNames,
+                                     "es poden fixar objecte, alcada, lent, focal i eix", fixed);
         if (!fault.empty()) {
             return fault;
         }
@@ -323,8 +322,7 @@ std::optional<std::string> WriteSceneLink(const SceneSetup& setup)
         return std::nullopt;
     }
     // The marker goes with "Predicció" only.
-    const BenchPoint* marker =
-        setup.options.prediccio && setup.marker ? &*setup.marker : nullptr;
+    const BenchPoint* marker = setup.options.prediccio && setup.marker ? &*setup.marker : nullptr;
     if (marker != nullptr && !(FitsALink(marker->x) && FitsALink(marker->y))) {
         return std::nullopt;
     }
@@ -424,7 +422,8 @@ SceneLinkReading ReadSceneLink(std::string_view link)
                 continue;
             }
         }
-        const std::string twice = "la part «" + std::string(kNames[*which]) + "» hi surt dues vegades";
+        const std::string twice =
+            "la part «" + std::string(kNames[*which]) + "» hi surt dues vegades";
         if (typed[*which] && *which >= FirstNewPart) {
             if (!newTwice) {
                 newTwice = twice;
@@ -488,8 +487,8 @@ SceneLinkReading ReadSceneLink(std::string_view link)
         }
         number[i] = static_cast<double>(*n);
     }
-    SceneSetup setup{number[Object], number[Height], number[Lens], number[Focal], number[Axis],
-                     {}, {}, {}};
+    SceneSetup setup{
+        number[Object], number[Height], number[Lens], number[Focal], number[Axis], {}, {}, {}};
     setup.options.trama = number[Trama] == 1;
     setup.options.feixos = number[Feixos] == 1;
     if (std::string fault = ReadNewParts(typed, setup); !fault.empty()) {

@@ -28,6 +28,10 @@ std::string NaturePhrase(const SceneFacts& f);
 // surt per dalt": with the image as its subject.
 std::string_view SightPhrase(ImageSight sight);
 
+// What the words say of an image that a prediction hides.
+inline constexpr std::string_view HiddenImagePhrase =
+    "La imatge queda amagada fins que comprovis la predicció.";
+
 // "Trama desactivada; feixos de llum activats.", and the lesson's tools that
 // are on: " Eines: mesures, tercer raig."
 std::string OptionsPhrase(SceneOptions options);

@@ -1,11 +1,11 @@
 #include "drawing/draw_bench.h"
 
 #include "bench/client_area.h"
+#include "bench/thin_lens.h"
 #include "drawing/bench_layers.h"
 #include "drawing/pen.h"
 #include "drawing/rays_image_layers.h"
 #include "drawing/strip_layer.h"
-#include "bench/thin_lens.h"
 
 namespace optica {
 

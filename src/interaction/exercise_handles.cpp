@@ -21,13 +21,13 @@ std::string MarkerValue(const BenchState& s, const BenchPoint& at, bool mesures)
 {
     const double across = at.x - s.LensX;
     const double up = s.AxisY - at.y;
-    const std::string x = across == 0 ? "a la lent"
-                                      : Length(across, mesures) +
-                                            (across > 0 ? " a la dreta" : " a l'esquerra") +
-                                            " de la lent";
-    const std::string y = up == 0 ? "a l'eix"
-                                  : Length(up, mesures) + (up > 0 ? " per sobre" : " per sota") +
-                                        " de l'eix";
+    const std::string x = across == 0
+                              ? "a la lent"
+                              : Length(across, mesures) +
+                                    (across > 0 ? " a la dreta" : " a l'esquerra") + " de la lent";
+    const std::string y =
+        up == 0 ? "a l'eix"
+                : Length(up, mesures) + (up > 0 ? " per sobre" : " per sota") + " de l'eix";
     return x + " i " + y;
 }
 

@@ -4,6 +4,7 @@
 
 #include "bench/scene_change.h"
 #include "bench/scene_description.h"
+#include "drawing/draw_bench.h"
 
 namespace optica {
 
@@ -19,7 +20,13 @@ SceneOptions OptionsOf(const WindowServices& w)
 
 SceneNews SceneTeller::Tell(const BenchState& s, const WindowServices& w)
 {
-    const SceneFacts now = FactsOf(s, OptionsOf(w));
+    return Tell(s, w, Prediction{.marker = {}, .checked = true, .dragging = false});
+}
+
+SceneNews SceneTeller::Tell(const BenchState& s, const WindowServices& w, const Prediction& p)
+{
+    SceneFacts now = FactsOf(s, OptionsOf(w));
+    now.imageHidden = ImageHidden(w, p);
     SceneNews news;
     news.whole = DescribeScene(now);
     news.wholeChanged = !told_ || told_->whole != news.whole;

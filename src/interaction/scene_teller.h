@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bench/bench_state.h"
+#include "bench/exercise.h"
 #include "bench/scene_facts.h"
 #include "drawing/window_services.h"
 
@@ -27,6 +28,9 @@ struct SceneNews {
 class SceneTeller {
 public:
     SceneNews Tell(const BenchState& s, const WindowServices& w);
+    // Beside a prediction: while it hides the image (see ImageHidden), the
+    // words say nothing of the image either; once checked, they tell it.
+    SceneNews Tell(const BenchState& s, const WindowServices& w, const Prediction& p);
 
 private:
     struct Told {

@@ -190,8 +190,13 @@ TEST(SceneLink, AnExerciseReadsAsATeacherWouldWriteIt)
     EXPECT_EQ(typed.setup, lesson);
 
     // The longest: every value at the limit, every part set.
-    const SceneSetup longest{-32767, -32767, -32765, 32767, -32767,
-                             {true, true, true, true, true, true}, {true, true, true, true, true},
+    const SceneSetup longest{-32767,
+                             -32767,
+                             -32765,
+                             32767,
+                             -32767,
+                             {true, true, true, true, true, true},
+                             {true, true, true, true, true},
                              BenchPoint{-32767, -32767}};
     const auto link = WriteSceneLink(longest);
     ASSERT_TRUE(link);

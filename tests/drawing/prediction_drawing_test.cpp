@@ -54,9 +54,8 @@ std::vector<std::string> Drawn(const Scene& sc, bool prediccio, const Exercise* 
 
 bool Without(const std::string& line, const std::vector<std::string>& colours)
 {
-    return std::none_of(colours.begin(), colours.end(), [&](const std::string& c) {
-        return line.find(c) != std::string::npos;
-    });
+    return std::none_of(colours.begin(), colours.end(),
+                        [&](const std::string& c) { return line.find(c) != std::string::npos; });
 }
 
 std::vector<std::string> Keep(const std::vector<std::string>& log,
@@ -105,8 +104,8 @@ TEST(PredictionDrawing, UncheckedTheImageAndTheRaysAreHiddenAndTheMarkerShows)
         std::vector<std::string> want(full.begin(), objectEnd + 1);
         want.insert(want.end(), kMarker.begin(), kMarker.end());
         if (sc.hint) {
-            want.insert(want.end(), {"fore red", "x 420", "y 60", std::string("print ") +
-                                                                "Prem botó esquerra i arrossega"});
+            want.insert(want.end(), {"fore red", "x 420", "y 60",
+                                     std::string("print ") + "Prem botó esquerra i arrossega"});
         }
         EXPECT_EQ(shown, want) << sc.what;
 

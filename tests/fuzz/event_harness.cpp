@@ -940,7 +940,8 @@ void EventHarness::CheckOwnLink()
     BenchState drawn = state_;
     if (ComputeImage(drawn) && holds(std::round(*drawn.ImageX)) &&
         holds(static_cast<double>(drawn.ImageTipY))) {
-        exercise.marker = BenchPoint{std::round(*drawn.ImageX), static_cast<double>(drawn.ImageTipY)};
+        exercise.marker =
+            BenchPoint{std::round(*drawn.ImageX), static_cast<double>(drawn.ImageTipY)};
     }
     const std::optional<std::string> second = WriteSceneLink(exercise);
     if (!second || second->rfind("v=2&", 0) != 0 || second->size() >= 200) {

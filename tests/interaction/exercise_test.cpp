@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/scene_phrases.h"
 #include "interaction/exercise_handles.h"
 #include "interaction/handle_label.h"
 #include "interaction/pointer_handling.h"
 #include "interaction/pointer_input.h"
+#include "interaction/scene_teller.h"
 #include "recording_surface.h"
 
 namespace optica::test {
@@ -74,8 +76,8 @@ void Apply(Bench& b, Input input, const Grip& g)
     case Input::Mouse: b.Drag(PointerKind::Mouse, g.x, g.y, g.toX, g.toY); break;
     case Input::Finger: b.Drag(PointerKind::Touch, g.x + 12, g.y, g.toX + 12, g.toY); break;
     case Input::Key: {
-        const SliderKey key = OrientationOf(g.handle) == Orientation::Vertical ? SliderKey::Up
-                                                                              : SliderKey::Right;
+        const SliderKey key =
+            OrientationOf(g.handle) == Orientation::Vertical ? SliderKey::Up : SliderKey::Right;
         static_cast<void>(HandleKey(b.s, b.ex, b.w, g.handle, key, true));
         break;
     }
@@ -95,8 +97,8 @@ TEST(Locks, AFixedHandleMovesByNoInputAndTheOthersDo)
             for (const bool fixed : {false, true}) {
                 for (const bool othersFixed : {false, true}) {
                     Bench b(true);  // a press that grabs nothing puts the marker down instead
-                    b.ex.fixed = othersFixed ? HandleLocks{true, true, true, true, true}
-                                             : HandleLocks{};
+                    b.ex.fixed =
+                        othersFixed ? HandleLocks{true, true, true, true, true} : HandleLocks{};
                     if (!fixed) {
                         HandleLocks f = b.ex.fixed;
                         f.object &= g.handle != Handle::Object;
@@ -137,8 +139,8 @@ TEST(Locks, AFixedHandleShowsNoCursorNoHintAndAReadOnlySlider)
             EXPECT_EQ(bounds.min == v && bounds.max == v, fixed) << HandleName(g.handle);
             EXPECT_EQ(IsReadOnly(b.ex.fixed, g.handle), fixed);
             const std::string value = HandleValue(b.s, b.ex, g.handle, false);
-            EXPECT_EQ(value, fixed ? HandleValue(b.s, g.handle) + ", fixat"
-                                   : HandleValue(b.s, g.handle));
+            EXPECT_EQ(value,
+                      fixed ? HandleValue(b.s, g.handle) + ", fixat" : HandleValue(b.s, g.handle));
         }
     }
 }
@@ -267,6 +269,42 @@ TEST(Marker, AChangeOfTheBenchAfterTheCheckStartsANewPrediction)
     checked()->Drag(PointerKind::Touch, 520, 280, 530, 290);  // the marker itself
     EXPECT_FALSE(b.ex.prediction.checked);
     EXPECT_EQ(b.ex.prediction.marker, (BenchPoint{530, 290}));
+}
+
+}  // namespace
+}  // namespace optica::test
+
+namespace optica::test {
+namespace {
+
+TEST(Marker, TheWordsSayNothingOfAHiddenImageUntilTheCheck)
+{
+    Bench b(true);
+    SceneTeller teller;
+    const SceneNews first = teller.Tell(b.s, b.w, b.ex.prediction);
+    EXPECT_NE(first.whole.find(HiddenImagePhrase), std::string::npos) << first.whole;
+    EXPECT_EQ(first.whole.find("Imatge"), std::string::npos) << first.whole;
+
+    // The object inside the focal length: its place is told, not its image.
+    static_cast<void>(SetHandleValue(b.s, b.ex, b.w, Handle::Object, 250));
+    const SceneNews moved = teller.Tell(b.s, b.w, b.ex.prediction);
+    EXPECT_EQ(moved.change, "Objecte " + std::string(PlacePhrase(ObjectPlace::InsideFocus)) + ".");
+    EXPECT_EQ(moved.whole.find("Imatge"), std::string::npos) << moved.whole;
+
+    b.ex.prediction.checked = true;
+    const SceneNews checked = teller.Tell(b.s, b.w, b.ex.prediction);
+    EXPECT_EQ(checked.change.rfind("Ara la imatge és virtual", 0), 0u) << checked.change;
+    EXPECT_NE(checked.whole.find("Imatge virtual"), std::string::npos) << checked.whole;
+
+    // A change after the check hides it again.
+    static_cast<void>(SetHandleValue(b.s, b.ex, b.w, Handle::Object, 240));
+    EXPECT_EQ(teller.Tell(b.s, b.w, b.ex.prediction).change, HiddenImagePhrase);
+
+    // Without "Predicció", the words of every shell as ever.
+    Bench off;
+    SceneTeller plain;
+    SceneTeller beside;
+    EXPECT_EQ(beside.Tell(off.s, off.w, off.ex.prediction).whole, plain.Tell(off.s, off.w).whole);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ std::string ColourName(Rgb c)
         Rgb rgb;
         const char* name;
     };
-    static constexpr Named kNames[] = {{Grey, "grey"},   {Black, "black"}, {Blue, "blue"},
-                                       {Green, "green"}, {Red, "red"},     {Brown, "brown"},
+    static constexpr Named kNames[] = {{Grey, "grey"},    {Black, "black"}, {Blue, "blue"},
+                                       {Green, "green"},  {Red, "red"},     {Brown, "brown"},
                                        {Purple, "purple"}};
     for (const auto& n : kNames) {
         if (n.rgb == c) {
