@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace optica {
@@ -11,17 +12,91 @@ namespace {
 
 constexpr const char* kMinus = "\u2212";
 
+// A whole number as wide as a double gets, times 100: base-10^9 limbs,
+// lowest first.
+struct Limbs {
+    static constexpr std::uint64_t kBase = 1000000000;
+    std::array<std::uint32_t, 36> limb{};
+    std::size_t count = 0;
+
+    explicit Limbs(std::uint64_t n)
+    {
+        for (; n != 0 || count == 0; n /= kBase) {
+            limb[count++] = static_cast<std::uint32_t>(n % kBase);
+        }
+    }
+    void Double()
+    {
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint64_t v = std::uint64_t{limb[i]} * 2 + carry;
+            limb[i] = static_cast<std::uint32_t>(v % kBase);
+            carry = v / kBase;
+        }
+        if (carry != 0) {
+            limb[count++] = static_cast<std::uint32_t>(carry);
+        }
+    }
+    std::string Digits() const
+    {
+        std::string text = std::to_string(limb[count - 1]);
+        for (std::size_t i = count - 1; i-- > 0;) {
+            const std::string part = std::to_string(limb[i]);
+            text.append(9 - part.size(), '0');
+            text += part;
+        }
+        return text;
+    }
+};
+
+// The digits of `magnitude` (finite, not negative) times 10^decimals rounded
+// to a whole number, ties to even, from the double's exact value: what
+// printf's "%.*f" writes, without its point. By hand, because printf would
+// bring the whole of its formatting into the page's program.
+std::string ScaledDigits(double magnitude, int decimals)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    // magnitude = mantissa * 2^exponent, exactly.
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    std::uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) {
+        scale *= 10;
+    }
+    const std::uint64_t scaled = mantissa * scale;  // below 2^60 for two decimals
+    if (exponent >= 0) {
+        // A whole number already, maybe beyond 64 bits.
+        Limbs limbs(scaled);
+        for (int i = 0; i < exponent; ++i) {
+            limbs.Double();
+        }
+        return limbs.Digits();
+    }
+    const int shift = -exponent;
+    if (shift >= 64) {
+        return "0";  // below a half, since scaled < 2^63
+    }
+    std::uint64_t whole = scaled >> shift;
+    const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) {
+        ++whole;
+    }
+    return std::to_string(whole);
+}
+
 // `value` with `decimals` decimals and a decimal comma; a value that rounds
 // to zero is written without a sign.
 std::string Fixed(double value, int decimals)
 {
-    std::array<char, 64> digits{};
-    std::snprintf(digits.data(), digits.size(), "%.*f", decimals, std::fabs(value));
-    std::string text = digits.data();
-    for (char& c : text) {
-        if (c == '.') {
-            c = ',';
-        }
+    std::string text = ScaledDigits(std::fabs(value), decimals);
+    const auto places = static_cast<std::size_t>(decimals);
+    if (text.size() <= places) {
+        text.insert(0, places + 1 - text.size(), '0');
+    }
+    if (places > 0) {
+        text.insert(text.size() - places, ",");
     }
     const bool zero = text.find_first_not_of("0,") == std::string::npos;
     return (value < 0 && !zero ? std::string(kMinus) : std::string()) + text;

@@ -60,6 +60,11 @@ void BenchPage::KeyStep(Handle h, float step)
     }
 }
 
+bool BenchPage::ImageHiddenNow() const
+{
+    return ImageHidden(w_, exercise_.prediction);
+}
+
 bool BenchPage::Reaches(Handle h) const
 {
     return h != Handle::Marker || w_.IsChecked(MenuOption::Prediccio);
@@ -170,7 +175,7 @@ void BenchPage::DrawPicture() const
 
 std::string BenchPage::PictureSvg() const
 {
-    SvgWindowServices svg(ClientWidth, ClientHeight, Options());
+    SvgWindowServices svg(ClientWidth, ClientHeightWith(Options().mesures), Options());
     optica::DrawPicture(state_, svg, exercise_);
     return svg.Document(Caption, DescribeScene(state_, Options()));
 }

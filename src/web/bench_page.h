@@ -70,6 +70,8 @@ public:
     const Exercise& exercise() const { return exercise_; }
     // The options, as the menu's check marks hold them.
     SceneOptions Options() const;
+    // Whether the image is hidden for a prediction not yet checked.
+    bool ImageHiddenNow() const;
     // Whether the keyboard reaches the handle: the marker only while
     // "Predicció" is on.
     bool Reaches(Handle h) const;

@@ -139,6 +139,7 @@ std::string Script()
     add("CAPTION", JsString(Caption));
     add("CLIENT_WIDTH", std::to_string(ClientWidth));
     add("CLIENT_HEIGHT", std::to_string(ClientHeight));
+    add("STRIP_HEIGHT", std::to_string(StripHeight));
     add("PAGE_BACKGROUND", std::to_string(background));
     add("WINDOW_FONT", JsString(font));
     add("WINDOW_FONT_PIXELS", std::to_string(WindowFontPixels));

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "bench/client_area.h"
+#include "bench/measurements.h"
+#include "bench/scene_facts.h"
 #include "interaction/exercise_handles.h"
 #include "interaction/handle_box.h"
 #include "interaction/handle_label.h"
@@ -32,6 +34,8 @@ EM_JS(void, optica_js_handle,
                                 },
                                 [ x, y, width, height ]);
       });
+EM_JS(void, optica_js_strip, (const char* text, int length),
+      { Module["view"].strip(HEAPU8.subarray(text, text + length)); });
 // NOLINTEND
 
 namespace optica {
@@ -50,6 +54,15 @@ void TellPageInWords(BenchPage& page, bool scene)
     const BenchState& s = page.state();
     const Exercise& ex = page.exercise();
     const SceneOptions options = page.Options();
+    // The strip's lines as the page's own text, one a line; none without it.
+    std::string strip;
+    if (options.mesures) {
+        for (const std::string& line :
+             MeasurementLines(FactsOf(s, options), page.ImageHiddenNow())) {
+            strip += (strip.empty() ? "" : "\n") + line;
+        }
+    }
+    optica_js_strip(strip.data(), static_cast<int>(strip.size()));
     for (std::size_t i = 0; i < HandleOrderWithMarker.size(); ++i) {
         const Handle h = HandleOrderWithMarker[i];
         const std::string_view name = HandleName(h);

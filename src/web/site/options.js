@@ -2,8 +2,9 @@
 // lesson's tools in "Eines": their check marks are the program's to read and
 // to set (view.isChecked, view.setChecked), by the program's numbers, and
 // choosing one asks the program to toggle it.
-import { FEIXOS_ITEM, MESURES_ITEM, PREDICCIO_ITEM, PUNTS_2F_ITEM, TERCER_RAIG_ITEM, TRAMA_ITEM }
-  from "./constants.js";
+import { CLIENT_HEIGHT, FEIXOS_ITEM, MESURES_ITEM, PREDICCIO_ITEM, PUNTS_2F_ITEM, STRIP_HEIGHT,
+  TERCER_RAIG_ITEM, TRAMA_ITEM } from "./constants.js";
+import { setClientHeight } from "./fit.js";
 import { isMarked, onChoose, setMark } from "./menu.js";
 import { bench } from "./program.js";
 import { tell } from "./words.js";
@@ -25,6 +26,11 @@ export const optionsView = {
     if (!items[i]) return;  // an item this page does not have stays off
     setMark(items[i], on);
     if (i === PREDICCIO_ITEM) comprova.hidden = !on;
+    // The strip below the bench: the program draws it once its toggle's
+    // handling has ended, on the canvas grown for it (or shrunk back).
+    if (i === MESURES_ITEM) {
+      queueMicrotask(() => setClientHeight(CLIENT_HEIGHT + (on ? STRIP_HEIGHT : 0)));
+    }
     // The new mark is told once the toggle's handling has ended.
     queueMicrotask(() => tell(true));
   },

@@ -17,6 +17,8 @@ import { bench, decoded, running } from "./program.js";
 const handleBox = document.getElementById("handles");
 const handles = [...handleBox.querySelectorAll(".handle")];
 const sceneText = document.getElementById("scene");
+const stripText = document.getElementById("strip");
+let stripShown = "";  // the strip's text as last told
 const changeText = document.getElementById("sceneChange");
 // The keys on a slider, by the program's numbers.
 const sliderKeys = new Map(Object.entries(SLIDER_KEYS));
@@ -54,6 +56,17 @@ export const wordsView = {
   announce(bytes) {
     clearTimeout(sayAgainTimer);
     changeText.textContent = decoded(bytes);
+  },
+  // The strip's lines as the page's text, a paragraph each, for a screen
+  // reader to read where they stand (after the handles); none while it is not
+  // shown. The scene's words say its numbers too, and its change when toggled.
+  strip(bytes) {
+    const text = decoded(bytes);
+    if (text === stripShown) return;
+    stripShown = text;
+    stripText.replaceChildren(...text.split("\n").filter((line) => line)
+      .map((line) => Object.assign(document.createElement("p"), { textContent: line })));
+    stripText.hidden = !text;
   },
   // A handle as the program has it: its name and value in words, its slider
   // (read-only for a handle the exercise fixed, and for the marker, which
