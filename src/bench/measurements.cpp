@@ -1,5 +1,6 @@
 #include "bench/measurements.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -90,16 +91,23 @@ std::string ScaledDigits(double magnitude, int decimals)
 // to zero is written without a sign.
 std::string Fixed(double value, int decimals)
 {
-    std::string text = ScaledDigits(std::fabs(value), decimals);
+    // Appended piece by piece: GCC 12 at -O3 sees an overlap in std::string's
+    // insert and operator+ here that is not there (-Werror=restrict).
+    const std::string digits = ScaledDigits(std::fabs(value), decimals);
     const auto places = static_cast<std::size_t>(decimals);
-    if (text.size() <= places) {
-        text.insert(0, places + 1 - text.size(), '0');
+    const std::size_t width = std::max(digits.size(), places + 1);
+    std::string number;
+    for (std::size_t i = 0; i < width; ++i) {
+        if (places > 0 && i == width - places) {
+            number += ',';
+        }
+        const std::size_t pad = width - digits.size();
+        number += i < pad ? '0' : digits[i - pad];
     }
-    if (places > 0) {
-        text.insert(text.size() - places, ",");
-    }
-    const bool zero = text.find_first_not_of("0,") == std::string::npos;
-    return (value < 0 && !zero ? std::string(kMinus) : std::string()) + text;
+    const bool zero = number.find_first_not_of("0,") == std::string::npos;
+    std::string text = value < 0 && !zero ? kMinus : "";
+    text += number;
+    return text;
 }
 
 // A length in the equation: "8,0", or "(−8,0)" where its sign must not run
