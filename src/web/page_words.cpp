@@ -28,7 +28,7 @@ EM_JS(void, optica_js_handle,
 
 namespace optica {
 
-void TellPageInWords(BenchPage& page, bool scene)
+void TellPageInWords(BenchPage& page, bool scene, double leastBox)
 {
     if (scene) {
         const SceneNews news = page.Tell();
@@ -45,7 +45,7 @@ void TellPageInWords(BenchPage& page, bool scene)
         const std::string_view name = HandleName(h);
         const std::string text = HandleValue(s, h);
         const SliderBounds bounds = BoundsOf(s, h);
-        const Box box = BoxOf(s, h, ClientWidth, ClientHeight);
+        const Box box = BoxOf(s, h, ClientWidth, ClientHeight, leastBox);
         optica_js_handle(static_cast<int>(i), name.data(), static_cast<int>(name.size()),
                          text.data(), static_cast<int>(text.size()), SliderValue(s, h), bounds.min,
                          bounds.max, OrientationOf(h) == Orientation::Vertical ? 1 : 0, box.x,

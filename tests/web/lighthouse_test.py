@@ -20,7 +20,7 @@ LIGHTHOUSE = os.path.abspath(os.environ.get("OPTICA_LIGHTHOUSE", ""))
 # The least score of each category, as the page has it. Accessibility, best
 # practices and search listing come from the page's markup and do not move
 # with the machine.
-FLOORS = {"accessibility": 0.96, "best-practices": 1, "seo": 1}
+FLOORS = {"accessibility": 1, "best-practices": 1, "seo": 1}
 
 # Performance under Lighthouse's simulated throttling: the network (the bytes
 # the page loads, its requests one after the other) is simulated, and only

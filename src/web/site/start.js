@@ -23,6 +23,7 @@ let pageStarted = Promise.resolve();
   }).then((module) => {
     if (window.opticaFailed) return;
     bench = module;
+    bench._optica_scale(benchScale);
     openAddressScene(true);
     startWords();
     message.hidden = true;
