@@ -68,7 +68,7 @@ private:
     const QStaticText& LabelOf(std::string_view utf8Text);
 
     void Stroke(float x1, float y1, float x2, float y2, Rgb colour);
-    void StrokeScaled(QPointF from, QPointF to, const Pens& pens);
+    void StrokeScaled(float x1, float y1, float x2, float y2, const Pens& pens);
     QAction& ActionOf(MenuOption item) const;
 
     QWidget& canvas_;

@@ -50,7 +50,7 @@ TEST(Form1Sizing, ClientAreaKeepsItsSizeWhenTheMenuBarGrowsBeforeShow)
     EXPECT_EQ(form.size(), QSize(563, 316 + form.menuBar()->height()));
 }
 
-TEST_F(Form1Test, BenchHasItsDefaultsBeforeTheFirstPaint)
+TEST(Form1Start, BenchHasItsDefaultsBeforeTheFirstPaint)
 {
     Form1 fresh;  // never shown
     EXPECT_EQ(fresh.bench().LensX, 300);

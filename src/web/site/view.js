@@ -95,26 +95,19 @@ class Surface {
         s.fillWith(rgb);
         ctx.fillRect(x, y, width, height);
       },
-      // Any other line, in client pixels.
-      line(x1, y1, x2, y2, rgb, dotted) {
-        if (s.trace) s.trace.push([x1, y1, x2, y2, 0, rgb]);
+      // Any other line, in client pixels, as the module's pen stroke gives it:
+      // along the middle of the pixels it covers, dotted when dot > 0, or
+      // the one pixel around (fx, fy) for a segment of no length.
+      line(fx, fy, tx, ty, dot, point, rgb) {
+        if (s.trace) s.trace.push([fx, fy, tx, ty, 0, rgb]);
         s.inClientPixels();
-        // The pen runs along the middle of the client pixels it covers.
-        let fx = x1 + 0.5, fy = y1 + 0.5, tx = x2 + 0.5, ty = y2 + 0.5;
-        if (fx === tx && fy === ty) {
+        if (point) {
           s.fillWith(rgb);
-          ctx.fillRect(x1, y1, 1, 1);
+          ctx.fillRect(fx - 0.5, fy - 0.5, 1, 1);
           return;
         }
         s.strokeWith(rgb);
-        if (dotted) {
-          // One pixel in three along the longer axis, from the outer edge of the
-          // first pixel to that of the last.
-          const rx = tx - fx, ry = ty - fy;
-          const steps = Math.max(Math.abs(rx), Math.abs(ry));
-          const dot = Math.hypot(rx, ry) / steps;
-          fx -= rx * 0.5 / steps; fy -= ry * 0.5 / steps;
-          tx += rx * 0.5 / steps; ty += ry * 0.5 / steps;
+        if (dot > 0) {
           ctx.setLineDash([dot, 2 * dot]);
           ctx.lineCap = "butt";
           s.dashed = true;
