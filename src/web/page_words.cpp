@@ -40,7 +40,7 @@ EM_JS(void, optica_js_strip, (const char* text, int length),
 
 namespace optica {
 
-void TellPageInWords(BenchPage& page, bool scene)
+void TellPageInWords(BenchPage& page, bool scene, double leastBox)
 {
     if (scene) {
         const SceneNews news = page.Tell();
@@ -68,7 +68,7 @@ void TellPageInWords(BenchPage& page, bool scene)
         const std::string_view name = HandleName(h);
         const std::string text = HandleValue(s, ex, h, options.mesures);
         const SliderBounds bounds = BoundsOf(s, ex.fixed, h);
-        const Box box = BoxOf(s, ex, h, ClientWidth, ClientHeight);
+        const Box box = BoxOf(s, ex, h, ClientWidth, ClientHeight, leastBox);
         // The marker is a handle only while "Predicció" is on; a screen
         // reader sets no value on it, which has two, nor on a fixed handle.
         optica_js_handle(static_cast<int>(i), name.data(), static_cast<int>(name.size()),

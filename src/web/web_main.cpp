@@ -2,6 +2,7 @@
 // calls the exported functions below for its events.
 #include <emscripten/emscripten.h>
 
+#include "interaction/handle_box.h"
 #include "web/bench_page.h"
 #include "web/canvas_window_services.h"
 #include "web/page_numbers.h"
@@ -12,6 +13,8 @@ namespace {
 
 optica::CanvasWindowServices services;
 optica::BenchPage page(services);
+// The handles' least side in bench pixels, for the page's scale (optica_scale).
+double leastBox = optica::MinBoxSide;
 
 }  // namespace
 
@@ -74,7 +77,15 @@ EMSCRIPTEN_KEEPALIVE void optica_set_value(int handle, double value)
 // has ended.
 EMSCRIPTEN_KEEPALIVE void optica_tell(int scene)
 {
-    optica::TellPageInWords(page, scene != 0);
+    optica::TellPageInWords(page, scene != 0, leastBox);
+}
+
+// The page fitted anew, at `scale` CSS pixels a bench pixel: the handles'
+// boxes keep a finger's target on the screen (view.handle).
+EMSCRIPTEN_KEEPALIVE void optica_scale(double scale)
+{
+    leastBox = optica::LeastBoxSide(scale);
+    optica::TellPageInWords(page, false, leastBox);
 }
 
 // Opens the scene of the link that the page holds (view.opening, `length`

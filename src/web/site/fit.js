@@ -35,6 +35,7 @@ function fit() {
   // The bench's ratio in 65536ths, as Qt's paint devices hold theirs: the
   // desktop scaled by as much draws at the very same ratio.
   const ratio = Math.max(1, Math.floor(s * dpr * 65536)) / 65536;
+  if (ratio / dpr !== benchScale && bench && !ended) bench._optica_scale(ratio / dpr);
   benchScale = ratio / dpr;
   fittedPixelRatio = dpr;
   if (ratio === screenSurface.ratio) return;
@@ -43,6 +44,12 @@ function fit() {
   canvas.style.width = canvas.width / (s * dpr) + "px";
   canvas.style.height = canvas.height / (s * dpr) + "px";
   if (running()) bench._optica_paint();
+}
+
+// The page's scale to the program, once it runs: the handles' boxes keep a
+// finger's target on the screen (view.handle).
+export function tellScale() {
+  bench._optica_scale(benchScale);
 }
 
 // The client area's height, taller by the strip while "Mesures" shows it:

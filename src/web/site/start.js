@@ -3,7 +3,7 @@
 // any. Each concern is a module of its own; the view that the program calls
 // is made here of theirs.
 import { wantCursor } from "./cursor.js";
-import { refit } from "./fit.js";
+import { refit, tellScale } from "./fit.js";
 import "./full_screen.js";
 import { linkView, openAddressScene } from "./link.js";
 import { hideMessage } from "./message.js";
@@ -38,6 +38,7 @@ if (typeof createOptica !== "function") {
   }).then((module) => {
     if (window.opticaFailed) return;
     started(module);
+    tellScale();
     openAddressScene(true);
     startWords();
     hideMessage();
