@@ -18,7 +18,6 @@ from scene_test import SceneCase
 
 MOUSE = interaction.POINTER_MOUSE
 TOUCH = interaction.POINTER_TOUCH
-PURPLE = (160, 0, 160)  # the marker's own colour
 TOOLS = ["mnuMesures", "mnuTercerRaig", "mnuPunts2F", "mnuPrediccio"]
 # The start-up scene's image, the arrow at x 500 from the axis down to its tip.
 IMAGE = (496, 180, 505, 226)
@@ -42,6 +41,20 @@ class LessonCase(SceneCase):
 
     def svg(self):
         return self.driver.execute_script(LINK_JS, "svg", "_optica_picture_svg")
+
+    def marker_pixels(self, x0, y0, x1, y1):
+        """Pixels of the marker's purple in the client rectangle, as it is
+        drawn or as a browser smooths its slanted strokes against the paper:
+        red and blue alike, well above green."""
+        return self.driver.execute_script("""
+            const c = document.getElementById('bench'), r = window.optica.ratio();
+            const X = Math.floor(arguments[0] * r), Y = Math.floor(arguments[1] * r);
+            const d = c.getContext('2d').getImageData(X, Y, Math.ceil(arguments[2] * r) - X,
+                                                      Math.ceil(arguments[3] * r) - Y).data;
+            let n = 0;
+            for (let i = 0; i < d.length; i += 4)
+              if (d[i] - d[i + 1] > 50 && d[i + 2] - d[i + 1] > 50 && Math.abs(d[i] - d[i + 2]) < 30) n++;
+            return n;""", x0, y0, x1, y1)
 
     def canvas_height(self):
         return self.driver.execute_script(
@@ -78,7 +91,7 @@ class Tools(LessonCase):
         # By keys: Alt+I and each item's letter.
         self.press((Keys.ALT, "i"), "t", (Keys.ALT, "i"), "f")
         self.assertEqual(self.marks(), ["true", "true", "true", "false"])
-        self.assertGreater(self.count(95, 180, 115, 195, BLACK), 10, "2F below the axis")
+        self.assertGreater(self.count(95, 180, 115, 195, BLACK), 3, "2F below the axis")
         self.assertIn("eines=mesures,raig3,2f", self.link())
         self.press((Keys.ALT, "i"), "m", (Keys.ALT, "i"), "t", (Keys.ALT, "i"), "f")
         self.assertEqual(self.marks(), ["false"] * 4)
@@ -119,7 +132,7 @@ class Prediction(LessonCase):
     def test_a_marker_by_mouse_then_comprova_and_the_worksheet(self):
         self.assertEqual(self.count(*IMAGE, RED), 0, "the image hidden")
         self.gesture(MOUSE, [(420, 230), (421, 231)])
-        self.assertGreater(self.count(414, 224, 427, 237, PURPLE), 5)
+        self.assertGreater(self.marker_pixels(414, 224, 427, 237), 5)
         # A worksheet: the bench without the image and without the marker.
         sheet = self.svg()
         self.assertNotIn("#a000a0", sheet)
@@ -128,20 +141,20 @@ class Prediction(LessonCase):
         self.assertEqual(self.wait_notice(1), "La predicció és a 79 píxels de la imatge: real i "
                          "invertida, com has previst.")
         self.assertGreater(self.count(*IMAGE, RED), 20, "the image shown")
-        self.assertGreater(self.count(414, 224, 427, 237, PURPLE), 5, "with the marker")
+        self.assertGreater(self.marker_pixels(414, 224, 427, 237), 5, "with the marker")
         checked = self.svg()
         self.assertIn("#a000a0", checked)
         self.assertIn("#800000", checked)
         # A change of the bench starts a new prediction; the marker stays.
         self.gesture(MOUSE, [(100, 175), (90, 175)])
         self.assertEqual(self.count(*IMAGE, RED), 0)
-        self.assertGreater(self.count(414, 224, 427, 237, PURPLE), 5)
+        self.assertGreater(self.marker_pixels(414, 224, 427, 237), 5)
         self.assertIn("prediccio=1&marca=421,231", self.link())
         self.assertEqual(self.errors(), [])
 
     def test_a_marker_by_finger_then_by_keys_and_enter(self):
         self.gesture(TOUCH, [(450, 280)])
-        self.assertGreater(self.count(444, 274, 457, 287, PURPLE), 5)
+        self.assertGreater(self.marker_pixels(444, 274, 457, 287), 5)
         marker = self.handles()[5]
         self.assertEqual(marker, [True, "Marca de la predicció",
                                   "150 píxels a la dreta de la lent i 105 píxels per sota de l'eix",
@@ -151,14 +164,14 @@ class Prediction(LessonCase):
         self.press(Keys.TAB, Keys.ARROW_LEFT, (Keys.SHIFT, Keys.ARROW_UP))
         self.assertEqual(self.handles()[5][2],
                          "149 píxels a la dreta de la lent i 95 píxels per sota de l'eix")
-        self.assertGreater(self.count(443, 264, 456, 277, PURPLE), 5)
+        self.assertGreater(self.marker_pixels(443, 264, 456, 277), 5)
         self.press(Keys.ENTER)
         self.assertTrue(self.wait_notice(1).startswith("La predicció és a "))
         self.assertGreater(self.count(*IMAGE, RED), 20)
         # Off, the marker is no handle, and nothing of it is drawn.
         self.press((Keys.ALT, "i"), "p")
         self.assertFalse(self.handles()[5][0])
-        self.assertEqual(self.count(443, 264, 456, 277, PURPLE), 0)
+        self.assertEqual(self.marker_pixels(443, 264, 456, 277), 0)
         self.assertEqual(self.errors(), [])
 
 

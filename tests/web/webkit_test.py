@@ -26,8 +26,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import browser_test  # noqa: E402
+import lesson_test  # noqa: E402
 import scene_test  # noqa: E402
-from browser import (BACKGROUND, BLACK, BLUE, BROWN, SITE, WINDOW_HEIGHT, WINDOW_WIDTH, QuietHandler, Server, main,  # noqa: E402
+from browser import (BACKGROUND, BLACK, BLUE, BROWN, RED, SITE, WINDOW_HEIGHT, WINDOW_WIDTH, QuietHandler, Server, main,  # noqa: E402
                      set_viewport)
 from screen_reader import VirtualDisplay, in_private_session  # noqa: E402
 
@@ -282,6 +283,32 @@ class SceneLink(WebKitCase):
 class BadLinks(WebKitCase):
     test_each_opens_the_start_up_scene_and_says_why = \
         scene_test.BadLinks.test_each_opens_the_start_up_scene_and_says_why
+
+
+class Tools(WebKitCase, lesson_test.LessonCase):
+    test_the_menu_by_mouse_and_keys_the_strip_shown_and_hidden = \
+        lesson_test.Tools.test_the_menu_by_mouse_and_keys_the_strip_shown_and_hidden
+
+
+class Exercise(WebKitCase, lesson_test.LessonCase):
+    def test_a_marker_by_mouse_then_comprova_and_the_worksheet(self):
+        lesson_test.Prediction.setUp(self)
+        lesson_test.Prediction.test_a_marker_by_mouse_then_comprova_and_the_worksheet(self)
+
+    def test_an_exercise_link_opened_the_lens_fixed_the_marker_checked_by_enter(self):
+        self.open_fresh(self.server.url + lesson_test.Exercise.LINK)
+        self.assertEqual(self.marks(), ["true", "false", "false", "true"])
+        self.assertEqual(self.count(*lesson_test.IMAGE, RED), 0, "the image hidden")
+        self.driver.execute_script("document.querySelectorAll('.handle')[2].focus()")
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.handles()[2][2:], ["x 300, fixat", True])
+        self.gesture(MOUSE, [(420, 230), (421, 231)])
+        self.assertGreater(self.marker_pixels(414, 224, 427, 237), 5)
+        self.driver.execute_script("document.querySelectorAll('.handle')[5].focus()")
+        self.press(Keys.ENTER)
+        self.assertEqual(self.wait_notice(1), "La predicció és a 3,2 cm de la imatge: real i "
+                         "invertida, com has previst.")
+        self.assertGreater(self.count(*lesson_test.IMAGE, RED), 20, "the image shown")
 
 
 if __name__ == "__main__":
