@@ -12,6 +12,7 @@
 #   CONSTANTS   what optica_page_constants wrote: constants.js, .css, .cmake
 #   MODULES     a folder for the modules and their constants, for esbuild
 #   ESBUILD     the bundler
+#   NODE, PACK  node and pack_program.js, which packs the single file's program
 include(${CONSTANTS}/constants.cmake)
 
 configure_file(${SOURCE}/manifest.webmanifest ${SITE}/manifest.webmanifest @ONLY)
@@ -72,7 +73,10 @@ file(WRITE ${SITE}/index.html "${page}")
 
 function(inline_all page out)
   file(READ ${SITE}/style.css css)
-  file(READ ${PROGRAM} program)
+  # The single file's program with its WebAssembly compressed: half the size.
+  execute_process(COMMAND ${NODE} ${PACK} ${PROGRAM} ${MODULES}/packed.js
+                  COMMAND_ERROR_IS_FATAL ANY)
+  file(READ ${MODULES}/packed.js program)
   foreach(part css app program)
     string(FIND "${${part}}" "</script" at)
     string(FIND "${${part}}" "</style" at2)

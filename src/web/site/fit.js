@@ -35,7 +35,7 @@ function fit() {
   // The bench's ratio in 65536ths, as Qt's paint devices hold theirs: the
   // desktop scaled by as much draws at the very same ratio.
   const ratio = Math.max(1, Math.floor(s * dpr * 65536)) / 65536;
-  if (ratio / dpr !== benchScale && bench && !ended) bench._optica_scale(ratio / dpr);
+  if (ratio / dpr !== benchScale && running()) bench._optica_scale(ratio / dpr);
   benchScale = ratio / dpr;
   fittedPixelRatio = dpr;
   if (ratio === screenSurface.ratio) return;

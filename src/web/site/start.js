@@ -5,6 +5,7 @@
 import { wantCursor } from "./cursor.js";
 import { refit, tellScale } from "./fit.js";
 import "./full_screen.js";
+import { inflate } from "./inflate.js";
 import { linkView, openAddressScene } from "./link.js";
 import { hideMessage } from "./message.js";
 import { keepOffline } from "./offline.js";
@@ -22,6 +23,14 @@ import { startWords, wordsView } from "./words.js";
 const view = Object.assign(screenSurface.calls(), { cursor: wantCursor }, optionsView, wordsView,
   linkView);
 
+// The single file's program carries its WebAssembly compressed, for the
+// program to take as its binary (pack_program.js); the site's, as it is.
+function packedBinary() {
+  const packed = window.opticaPackedProgram;
+  if (typeof packed !== "string") return {};
+  return { wasmBinary: inflate(Uint8Array.from(atob(packed), (c) => c.charCodeAt(0))) };
+}
+
 // Settles once the page has all its files, whether it started or not.
 let pageStarted = Promise.resolve();
 
@@ -32,6 +41,7 @@ if (typeof createOptica !== "function") {
   view.cls();
   pageStarted = createOptica({
     view,
+    ...packedBinary(),
     // A failure after start shows the page's message too (index.html).
     onAbort: (what) => window.opticaFail(bench === null
       ? "no s'ha pogut iniciar optica.js: " + what : "optica.js s'ha aturat: " + what),
