@@ -1,6 +1,5 @@
 #include "bench/measurements.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -13,101 +12,29 @@ namespace {
 
 constexpr const char* kMinus = "\u2212";
 
-// A whole number as wide as a double gets, times 100: base-10^9 limbs,
-// lowest first.
-struct Limbs {
-    static constexpr std::uint64_t kBase = 1000000000;
-    std::array<std::uint32_t, 36> limb{};
-    std::size_t count = 0;
-
-    explicit Limbs(std::uint64_t n)
-    {
-        for (; n != 0 || count == 0; n /= kBase) {
-            limb[count++] = static_cast<std::uint32_t>(n % kBase);
-        }
-    }
-    void Double()
-    {
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint64_t v = std::uint64_t{limb[i]} * 2 + carry;
-            limb[i] = static_cast<std::uint32_t>(v % kBase);
-            carry = v / kBase;
-        }
-        if (carry != 0) {
-            limb[count++] = static_cast<std::uint32_t>(carry);
-        }
-    }
-    std::string Digits() const
-    {
-        std::string text = std::to_string(limb[count - 1]);
-        for (std::size_t i = count - 1; i-- > 0;) {
-            const std::string part = std::to_string(limb[i]);
-            text.append(9 - part.size(), '0');
-            text += part;
-        }
-        return text;
-    }
-};
-
-// The digits of `magnitude` (finite, not negative) times 10^decimals rounded
-// to a whole number, ties to even, from the double's exact value: what
-// printf's "%.*f" writes, without its point. By hand, because printf would
-// bring the whole of its formatting into the page's program.
-std::string ScaledDigits(double magnitude, int decimals)
-{
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);
-    // magnitude = mantissa * 2^exponent, exactly.
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent -= 53;
-    std::uint64_t scale = 1;
-    for (int i = 0; i < decimals; ++i) {
-        scale *= 10;
-    }
-    const std::uint64_t scaled = mantissa * scale;  // below 2^60 for two decimals
-    if (exponent >= 0) {
-        // A whole number already, maybe beyond 64 bits.
-        Limbs limbs(scaled);
-        for (int i = 0; i < exponent; ++i) {
-            limbs.Double();
-        }
-        return limbs.Digits();
-    }
-    const int shift = -exponent;
-    if (shift >= 64) {
-        return "0";  // below a half, since scaled < 2^63
-    }
-    std::uint64_t whole = scaled >> shift;
-    const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    if (rest > half || (rest == half && (whole & 1) != 0)) {
-        ++whole;
-    }
-    return std::to_string(whole);
-}
+// Past this a length is no number a lesson reads; it is also where a double
+// stops holding every whole number of tenths.
+constexpr double kTooLarge = 1e15;
 
 // `value` with `decimals` decimals and a decimal comma; a value that rounds
-// to zero is written without a sign.
+// to zero is written without a sign. Written by hand: printf's formatting of
+// reals would add a tenth to the page's program.
 std::string Fixed(double value, int decimals)
 {
-    // Appended piece by piece: GCC 12 at -O3 sees an overlap in std::string's
-    // insert and operator+ here that is not there (-Werror=restrict).
-    const std::string digits = ScaledDigits(std::fabs(value), decimals);
-    const auto places = static_cast<std::size_t>(decimals);
-    const std::size_t width = std::max(digits.size(), places + 1);
-    std::string number;
-    for (std::size_t i = 0; i < width; ++i) {
-        if (places > 0 && i == width - places) {
-            number += ',';
-        }
-        const std::size_t pad = width - digits.size();
-        number += i < pad ? '0' : digits[i - pad];
+    double unit = 1;
+    for (int i = 0; i < decimals; ++i) {
+        unit *= 10;
     }
-    const bool zero = number.find_first_not_of("0,") == std::string::npos;
-    std::string text = value < 0 && !zero ? kMinus : "";
-    text += number;
-    return text;
+    const double a = std::fabs(value);
+    if (!(a < kTooLarge)) {
+        return "fora de mesura";
+    }
+    const auto scaled = static_cast<std::uint64_t>(std::round(a * unit));
+    const auto whole = static_cast<std::uint64_t>(unit);
+    std::string fraction = std::to_string(scaled % whole);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    std::string text = std::to_string(scaled / whole) + (decimals > 0 ? "," + fraction : "");
+    return (value < 0 && scaled != 0 ? std::string(kMinus) : std::string()) + text;
 }
 
 // A length in the equation: "8,0", or "(−8,0)" where its sign must not run

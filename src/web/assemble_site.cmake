@@ -11,9 +11,16 @@
 #   PROGRAM     optica.js
 #   CONSTANTS   what optica_page_constants wrote: constants.js, .css, .cmake
 #   MODULES     a folder for the modules and their constants, for esbuild
-#   ESBUILD     the bundler
+#   ESBUILD     the bundler and minifier
 #   NODE, PACK  node and pack_program.js, which packs the single file's program
 include(${CONSTANTS}/constants.cmake)
+
+# esbuild ARGS...: the bundler, which fails the build on any error.
+function(esbuild)
+  execute_process(COMMAND ${ESBUILD} ${ARGN} --log-level=warning COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+file(REMOVE_RECURSE ${MODULES})
+file(MAKE_DIRECTORY ${MODULES})
 
 configure_file(${SOURCE}/manifest.webmanifest ${SITE}/manifest.webmanifest @ONLY)
 file(READ ${CONSTANTS}/constants.css css)
@@ -29,7 +36,10 @@ foreach(use IN LISTS uses)
     message(FATAL_ERROR "style.css uses ${name}, which the program does not define")
   endif()
 endforeach()
-file(WRITE ${SITE}/style.css "${css}${style}")
+# Minified: what the single file carries is for the browser, and its every
+# kilobyte counts.
+file(WRITE ${MODULES}/style.css "${css}${style}")
+esbuild(${MODULES}/style.css --minify --outfile=${SITE}/style.css)
 file(MAKE_DIRECTORY ${SITE}/icons)
 set(files "./" index.html optica.js app.js style.css manifest.webmanifest)
 foreach(icon IN LISTS ICONS)
@@ -40,8 +50,6 @@ endforeach()
 
 # The page's modules beside their constants, where their imports find them;
 # one that the build does not list is not there, and the bundle fails.
-file(REMOVE_RECURSE ${MODULES})
-file(MAKE_DIRECTORY ${MODULES})
 foreach(script IN LISTS SCRIPTS)
   configure_file(${SOURCE}/${script} ${MODULES}/${script} COPYONLY)
 endforeach()
@@ -52,6 +60,7 @@ configure_file(${CONSTANTS}/constants.js ${MODULES}/constants.js COPYONLY)
 # busy machine, shows first the sooner for. A classic script, not a module:
 # a page opened from disk cannot load a module script, and the single file
 # inlines this one. Strict, as the modules are.
+# (Not through esbuild(), whose arguments, a list, would lose the banner's ';'.)
 execute_process(
   COMMAND ${ESBUILD} ${MODULES}/start.js --bundle --format=iife --minify --target=es2020
           --legal-comments=none --log-level=warning "--banner:js=\"use strict\";"
@@ -59,12 +68,23 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${SITE}/app.js app)
 
-# The page loads exactly the program, then app.js.
+# The page's first script, which tells of a file that fails to load: in the
+# page itself, since no file of its own could tell that it failed.
+esbuild(${SOURCE}/fail.js --minify --target=es2020 --outfile=${MODULES}/fail.js)
+file(READ ${MODULES}/fail.js fail)
+
+# The page loads its first script, the program, then app.js.
 file(READ ${SOURCE}/index.html page)
 string(REGEX MATCHALL "<script src=\"[^\"]*\"></script>" tags "${page}")
-if(NOT tags STREQUAL "<script src=\"optica.js\"></script>;<script src=\"app.js\"></script>")
-  message(FATAL_ERROR "index.html loads ${tags}, not optica.js and app.js")
+list(TRANSFORM tags REPLACE "<script src=\"([^\"]*)\"></script>" "\\1")
+if(NOT tags STREQUAL "fail.js;optica.js;app.js")
+  message(FATAL_ERROR "index.html loads ${tags}, not fail.js, optica.js and app.js")
 endif()
+string(FIND "${fail}" "</script" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "fail.js holds a closing tag and cannot be inlined")
+endif()
+string(REPLACE "<script src=\"fail.js\"></script>" "<script>${fail}</script>" page "${page}")
 string(CONFIGURE "${page}" page @ONLY)
 if(page MATCHES "@[A-Z_]+@")
   message(FATAL_ERROR "index.html names ${CMAKE_MATCH_0}, which the program does not define")
@@ -99,6 +119,11 @@ function(inline_all page out)
     endif()
     string(REPLACE "${from}" "${to}" html "${html}")
   endforeach()
+  # Nor the page's comments, which are for its developers.
+  string(REGEX REPLACE "<!--[^>]*-->\n?" "" html "${html}")
+  if(html MATCHES "<!--")
+    message(FATAL_ERROR "index.html holds a comment with a '>', which the single file cannot drop")
+  endif()
   # A file opened from disk has no site around it: no manifest, no icons.
   string(REGEX REPLACE "<link rel=\"(manifest|icon|apple-touch-icon)\"[^>]*>\n" "" html "${html}")
   file(WRITE ${out} "${html}")

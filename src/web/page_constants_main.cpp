@@ -17,6 +17,7 @@
 #include "bench/client_area.h"
 #include "bench/scene_link.h"
 #include "drawing/draw_picture.h"
+#include "drawing/menu_options.h"
 #include "drawing/window_frame.h"
 #include "drawing/window_services.h"
 #include "interaction/key_step.h"
@@ -43,6 +44,22 @@ std::string_view KeyName(optica::SliderKey key)
     case SliderKey::PageDown: return "PageDown";
     case SliderKey::Home: return "Home";
     case SliderKey::End: return "End";
+    }
+    return "";
+}
+
+// The check items as the page's markup names them (index.html); an item that
+// the page does not have yet is off and stays off.
+std::string_view ItemId(optica::MenuOption item)
+{
+    using optica::MenuOption;
+    switch (item) {
+    case MenuOption::Trama: return "mnuTrama";
+    case MenuOption::Feixos: return "mnuFeixos";
+    case MenuOption::Mesures: return "mnuMesures";
+    case MenuOption::TercerRaig: return "mnuTercerRaig";
+    case MenuOption::Punts2F: return "mnuPunts2F";
+    case MenuOption::Prediccio: return "mnuPrediccio";
     }
     return "";
 }
@@ -116,6 +133,11 @@ std::string Script()
     for (std::size_t i = 0; i < PageSliderKeys.size(); ++i) {
         keys.emplace_back(KeyName(PageSliderKeys[i]), std::to_string(i));
     }
+    std::vector<std::pair<std::string, std::string>> items;
+    items.reserve(AllMenuOptions.size());
+    for (const MenuOption item : AllMenuOptions) {
+        items.emplace_back(ItemId(item), std::to_string(MenuItemNumber(item)));
+    }
     std::vector<std::pair<std::string, std::string>> cursors;
     for (const MousePointer shape :
          {MousePointer::Default, MousePointer::SizeNS, MousePointer::SizeWE}) {
@@ -139,18 +161,13 @@ std::string Script()
     add("CAPTION", JsString(Caption));
     add("CLIENT_WIDTH", std::to_string(ClientWidth));
     add("CLIENT_HEIGHT", std::to_string(ClientHeight));
-    add("STRIP_HEIGHT", std::to_string(StripHeight));
     add("PAGE_BACKGROUND", std::to_string(background));
     add("WINDOW_FONT", JsString(font));
     add("WINDOW_FONT_PIXELS", std::to_string(WindowFontPixels));
     add("PICTURE_RATIO", std::to_string(PictureRatio));
     add("UNLINKABLE_SCENE", JsString(UnlinkableSceneText()));
-    add("TRAMA_ITEM", std::to_string(TramaItem));
-    add("FEIXOS_ITEM", std::to_string(FeixosItem));
-    add("MESURES_ITEM", std::to_string(MesuresItem));
-    add("TERCER_RAIG_ITEM", std::to_string(TercerRaigItem));
-    add("PUNTS_2F_ITEM", std::to_string(Punts2FItem));
-    add("PREDICCIO_ITEM", std::to_string(PrediccioItem));
+    add("STRIP_HEIGHT", std::to_string(StripHeight));
+    add("CHECK_ITEMS", JsObject(items));
     add("HANDLE_COUNT", std::to_string(HandleOrderWithMarker.size()));
     add("SLIDER_KEYS", JsObject(keys));
     add("POINTER_KINDS", JsObject(kinds));
