@@ -12,15 +12,12 @@ namespace {
 enum class Side { Unknown, Real, Virtual };
 enum class Turn { Unknown, Upright, Inverted };
 
-// Appended, not inserted nor concatenated: GCC 12 at -O3 sees an overlap in
-// std::string's insert and operator+ here that is not there (-Werror=restrict).
 std::string Grouped(long long n)
 {
     const std::string digits = std::to_string(n);
-    const std::size_t lead = digits.size() % 3;
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (i + 3 - lead) % 3 == 0) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) {
             out += '.';
         }
         out += digits[i];
@@ -69,12 +66,14 @@ const char* WhereItForms(Side side)
 std::string SayCentimetres(double pixels)
 {
     const long long tenths = std::llround(std::fabs(pixels) / PixelsPerCentimetre * 10);
-    std::string text = pixels < 0 && tenths != 0 ? "-" : "";
-    text += Grouped(tenths / 10);
-    text += ',';
-    text += std::to_string(tenths % 10);
-    text += " cm";
-    return text;
+    // Appended piece by piece: GCC 12 at -O3 warns of a false overlap in
+    // a literal + std::string&&.
+    std::string out = pixels < 0 && tenths != 0 ? "-" : "";
+    out += Grouped(tenths / 10);
+    out += ',';
+    out += std::to_string(tenths % 10);
+    out += " cm";
+    return out;
 }
 
 std::string PredictionVerdict(const BenchState& s, const std::optional<BenchPoint>& marker,

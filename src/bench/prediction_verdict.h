@@ -9,7 +9,6 @@
 
 namespace optica {
 
-
 // A length in centimetres, one decimal with a comma, a dot between thousands:
 // "0,4 cm", "1.234,5 cm".
 std::string SayCentimetres(double pixels);

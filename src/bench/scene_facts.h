@@ -62,7 +62,8 @@ struct SceneFacts {
     double imageDistance = 0;              // from the lens, positive to its right
     double imageHeight = 0;                // the drawn stem's, up is positive
     ImageSight sight = ImageSight::Whole;  // Whole where there is no image
-    // A prediction not yet checked hides the image: the words say nothing of it.
+    // A prediction not yet checked hides the image: the words say nothing of
+    // it. FactsOf takes "Predicció" on for one not yet checked.
     bool imageHidden = false;
 };
 

@@ -77,7 +77,7 @@ std::string OptionsPhrase(SceneOptions options)
 
 std::string MeasuredPhrase(const SceneFacts& f, std::size_t cell)
 {
-    return SpokenMeasure(MeasurementCells(f, f.options.prediccio).at(cell));
+    return SpokenMeasure(MeasurementCells(f, f.imageHidden).at(cell));
 }
 
 }  // namespace optica

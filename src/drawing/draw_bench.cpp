@@ -19,7 +19,9 @@ void DrawMarker(const BenchPoint& at, WindowServices& w)
     LineTo(w, at.x - d, at.y + d, at.x + d, at.y - d, Purple);
 }
 
-void Draw(BenchState& s, WindowServices& w, const Exercise* ex)
+}  // namespace
+
+void DrawBench(BenchState& s, WindowServices& w, const Exercise& ex)
 {
     w.Cls();
     // Grey is set on every run, grid or not.
@@ -43,7 +45,7 @@ void Draw(BenchState& s, WindowServices& w, const Exercise* ex)
     const std::int16_t objectSign = s.ObjectHeight < 0 ? -1 : 1;
     DrawObject(s, w, objectSign);
 
-    const bool hidden = ex != nullptr && ImageHidden(w, ex->prediction);
+    const bool hidden = ImageHidden(w, ex.prediction);
     if (hidden) {
         // Found all the same: the image a redraw stores stays the one it draws.
         ComputeImage(s);
@@ -55,8 +57,8 @@ void Draw(BenchState& s, WindowServices& w, const Exercise* ex)
     if (strip) {
         DrawStrip(s, w, hidden);
     }
-    if (ex != nullptr && ex->prediction.marker && w.IsChecked(MenuOption::Prediccio)) {
-        DrawMarker(*ex->prediction.marker, w);
+    if (ex.prediction.marker && w.IsChecked(MenuOption::Prediccio)) {
+        DrawMarker(*ex.prediction.marker, w);
     }
 
     if (s.HintVisible != 0) {
@@ -65,8 +67,6 @@ void Draw(BenchState& s, WindowServices& w, const Exercise* ex)
     }
 }
 
-}  // namespace
-
 bool ImageHidden(const WindowServices& w, const Prediction& p)
 {
     return w.IsChecked(MenuOption::Prediccio) && !p.checked;
@@ -74,12 +74,8 @@ bool ImageHidden(const WindowServices& w, const Prediction& p)
 
 void DrawBench(BenchState& s, WindowServices& w)
 {
-    Draw(s, w, nullptr);
-}
-
-void DrawBench(BenchState& s, WindowServices& w, const Exercise& ex)
-{
-    Draw(s, w, &ex);
+    // No exercise: a prediction not yet checked, with no marker placed.
+    DrawBench(s, w, Exercise{});
 }
 
 }  // namespace optica

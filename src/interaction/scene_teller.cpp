@@ -20,7 +20,8 @@ SceneOptions OptionsOf(const WindowServices& w)
 
 SceneNews SceneTeller::Tell(const BenchState& s, const WindowServices& w)
 {
-    return Tell(s, w, Prediction{.marker = {}, .checked = true, .dragging = false});
+    // No exercise: a prediction not yet checked, as DrawBench takes it.
+    return Tell(s, w, Prediction{});
 }
 
 SceneNews SceneTeller::Tell(const BenchState& s, const WindowServices& w, const Prediction& p)

@@ -27,9 +27,10 @@ struct SceneNews {
 // Remembers the scene last told, so that every shell tells the same news.
 class SceneTeller {
 public:
-    SceneNews Tell(const BenchState& s, const WindowServices& w);
     // Beside a prediction: while it hides the image (see ImageHidden), the
     // words say nothing of the image either; once checked, they tell it.
+    // Without one, a prediction not yet checked, as DrawBench takes it.
+    SceneNews Tell(const BenchState& s, const WindowServices& w);
     SceneNews Tell(const BenchState& s, const WindowServices& w, const Prediction& p);
 
 private:

@@ -1,6 +1,5 @@
 #include "shell/bench_accessible.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "shell/bench_view.h"
@@ -128,8 +127,8 @@ QAccessibleInterface* BenchAccessible::focusChild() const
     if (!h) {
         return nullptr;
     }
-    const std::span<const Handle> handles = view().Handles();
-    return child(static_cast<int>(std::find(handles.begin(), handles.end(), *h) - handles.begin()));
+    const std::optional<int> place = view().PlaceOf(*h);
+    return place ? child(*place) : nullptr;
 }
 
 }  // namespace optica

@@ -75,19 +75,15 @@ BenchView::BenchView(BenchState& state, Exercise& exercise, const OptionItems& i
     // A checkable action flips its mark before it reports the toggle, and the
     // menu repaints the bench afterwards: a menu's picture has no mark.
     for (QAction* option : items) {
-        connect(option, &QAction::toggled, this, [this] {
+        const bool strip = option == items[static_cast<std::size_t>(MenuOption::Mesures)];
+        connect(option, &QAction::toggled, this, [this, strip] {
             markShown_ = false;
             KeepPlace();
-            TellScene();
+            // Shown, the strip is read out once, after the toggle's sentence;
+            // after that it is there to be read.
+            TellScene(strip ? StripText() : QString());
         });
     }
-    // Shown, the strip is read out once; after that it is there to be read.
-    connect(items[static_cast<std::size_t>(MenuOption::Mesures)], &QAction::toggled, this,
-            [this](bool shown) {
-                if (shown) {
-                    Announce(StripText());
-                }
-            });
 }
 
 bool BenchView::event(QEvent* event)
@@ -100,16 +96,18 @@ bool BenchView::event(QEvent* event)
     return handled;
 }
 
-void BenchView::TellScene()
+void BenchView::TellScene(const QString& more)
 {
     const SceneNews news = teller_.Tell(state_, services_);
     if (news.wholeChanged) {
         description_ = QString::fromStdString(news.whole);
     }
-    if (!news.change.empty()) {
-        const QString change = QString::fromStdString(news.change);
-        Announce(change);
+    const QString change = QString::fromStdString(news.change);
+    if (!change.isEmpty()) {
         emit SceneChanged(change);
+    }
+    if (!change.isEmpty() || !more.isEmpty()) {
+        Announce(more.isEmpty() || change.isEmpty() ? change + more : change + ' ' + more);
     }
 }
 
@@ -390,11 +388,19 @@ QString BenchView::CheckPrediction()
 void BenchView::FocusHandle(Handle h)
 {
     setFocus(Qt::OtherFocusReason);
-    const std::span<const Handle> handles = Handles();
-    const auto at = std::find(handles.begin(), handles.end(), h);
-    if (at != handles.end()) {
-        Place(static_cast<int>(at - handles.begin()), false);
+    if (const std::optional<int> place = PlaceOf(h)) {
+        Place(*place, false);
     }
+}
+
+std::optional<int> BenchView::PlaceOf(Handle h) const
+{
+    const std::span<const Handle> handles = Handles();
+    const auto at = std::ranges::find(handles, h);
+    if (at == handles.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(at - handles.begin());
 }
 
 void BenchView::Place(int place, bool mark)

@@ -43,6 +43,8 @@ public:
     // The handles that Tab visits, in order: the five, and the prediction's
     // marker after them while "Predicció" is on.
     std::span<const Handle> Handles() const;
+    // The handle's place in Handles(); none for the marker while it is no handle.
+    std::optional<int> PlaceOf(Handle h) const;
     // The whole scene in words, the bench's description for screen readers.
     const QString& Description() const { return description_; }
     // The strip's lines as it draws them, one sentence each; empty while
@@ -103,7 +105,8 @@ private:
     // one short sentence: when the window shows, when a drag, a key step or a
     // toggle ends, never on a move. The description changes with no event of
     // its own: a screen reader would read the whole of it again each time.
-    void TellScene();
+    // `more` follows the change in the same announcement.
+    void TellScene(const QString& more = {});
     // Speaks the text to whoever listens, at once, without moving the focus.
     void Announce(const QString& text);
     // Moves the keyboard focus within the bench, to a handle's index in

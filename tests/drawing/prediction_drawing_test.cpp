@@ -87,8 +87,9 @@ TEST(PredictionDrawing, WithoutPredictionTheBenchIsDrawnAsEver)
             EXPECT_EQ(Drawn(sc, false, &ex), Drawn(sc, false, nullptr)) << sc.what;
             EXPECT_EQ(Drawn(sc, false, &ex, true), Drawn(sc, false, nullptr, true)) << sc.what;
         }
-        // The menu's mark alone, with no exercise given, hides nothing either.
-        EXPECT_EQ(Drawn(sc, true, nullptr), Drawn(sc, false, nullptr)) << sc.what;
+        // With no exercise given: a prediction not yet checked, no marker.
+        const Exercise none;
+        EXPECT_EQ(Drawn(sc, true, nullptr), Drawn(sc, true, &none)) << sc.what;
     }
 }
 

@@ -58,6 +58,19 @@ class Desktop(ListenedCase):
                      self.xdotool("getwindowgeometry", "--shell", self.window).split())
         return int(shell["X"]), int(shell["Y"]) + int(shell["HEIGHT"]) - 316
 
+    def window_height(self):
+        shell = dict(line.split("=", 1) for line in
+                     self.xdotool("getwindowgeometry", "--shell", self.window).split())
+        return int(shell["HEIGHT"])
+
+    def wait_for_height(self, height, timeout=30):
+        end = time.monotonic() + timeout
+        while self.window_height() != height:
+            if time.monotonic() > end:
+                raise AssertionError("the window is %d pixels high, not %d"
+                                     % (self.window_height(), height))
+            time.sleep(0.1)
+
     def open_menu(self, letter="o", first="Trama"):
         """Opens the menu of the access key, once Orca names its first item."""
         for attempt in range(3):
@@ -139,16 +152,21 @@ class Desktop(ListenedCase):
         self.key("Up", "142")
         self.key("Page_Up", "192")
 
+        # (The bench's corner from the window's height, before the strip adds to it.)
+        x, y = self.client_origin()
+        height = self.window_height()
         # The lesson's tools by their menu's access keys. Mesures reads the
         # strip out once it shows: the object is now 2 pixels, 0,1 cm, left of
         # the lens, and the equation's numbers come with it.
         self.open_menu("i", "Mesures")
-        said = self.key("m", "s = −0,1 cm")
-        self.assertTrue([s for s in said if "f′ = 4,0 cm" in s and "1/s′ − 1/s" in s], said)
+        said = self.key("m", "s igual a menys 0,1 centímetres")
+        self.assertTrue([s for s in said if "f prima igual a 4,0 centímetres" in s
+                         and "1 entre s prima menys 1 entre s" in s], said)
+        # The window grows by the strip before the menu opens again.
+        self.wait_for_height(height + 60)
         # Predicció, a marker put by the mouse, and Comprova's verdict.
         self.open_menu("i", "Mesures")
         self.xdotool("key", "p")
-        x, y = self.client_origin()
         self.xdotool("mousemove", "--sync", str(x + 480), str(y + 290), "click", "1")
         self.open_menu("i", "Mesures")
         self.key("c", "La predicció és a ")

@@ -397,7 +397,9 @@ std::string OpticaSession::WaitForWindow(const QString& title, int timeoutMs)
                     &out)
                 .empty() &&
             !out.trimmed().isEmpty()) {
-            return {};
+            // No window manager gives it the keyboard: what is typed next goes there.
+            return Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                            QString::fromLatin1(out.trimmed().split('\n').front())});
         }
         WaitALittle();
     } while (clock.elapsed() < timeoutMs);

@@ -136,7 +136,8 @@ public:
     // A press and release of the left button at the client position.
     std::string Click(QPoint at) { return Drag(1, {at}); }
     // Waits for a visible window of the program's with the title (another
-    // than its main window, e.g. a dialog); empty once it is there.
+    // than its main window, e.g. a dialog) and gives it the keyboard focus;
+    // empty once it is there.
     std::string WaitForWindow(const QString& title, int timeoutMs = 15'000);
     // Gives the window the keyboard focus; there is no window manager.
     std::string Focus();

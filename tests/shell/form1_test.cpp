@@ -239,16 +239,18 @@ TEST_F(Form1Test, TheStripIsATextOfTheBenchForScreenReadersWhileItShows)
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(bench->indexOfChild(strip), 5) << "after the five handles";
     EXPECT_EQ(strip->parent(), bench);
-    // The start-up scene's numbers, as the strip draws them.
+    // The start-up scene's numbers, as the strip draws them and a voice reads them.
     const QString text = strip->text(QAccessible::Name);
     for (const char* number :
-         {"s = −8,0 cm", "s′ = 8,0 cm", "f′ = 4,0 cm", "y = 2,0 cm", "y′ = −2,0 cm", "β = −1,00"}) {
+         {"s igual a menys 8,0 centímetres", "s prima igual a 8,0 centímetres",
+          "f prima igual a 4,0 centímetres", "y igual a 2,0 centímetres",
+          "y prima igual a menys 2,0 centímetres", "beta igual a menys 1,00"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(number)))
             << number << " in " << text.toStdString();
     }
     // Hidden with the image during a prediction.
     form.mnuPrediccio().trigger();
-    EXPECT_FALSE(strip->text(QAccessible::Name).contains(QString::fromUtf8("s′ = 8,0")));
+    EXPECT_FALSE(strip->text(QAccessible::Name).contains(QString::fromUtf8("s prima igual a 8,0")));
     form.mnuPrediccio().trigger();
     form.mnuMesures().trigger();
     EXPECT_EQ(ChildOfRole(*bench, QAccessible::StaticText), nullptr);
