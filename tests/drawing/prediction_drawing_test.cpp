@@ -8,6 +8,7 @@
 
 #include "drawing/draw_bench.h"
 #include "drawing/draw_picture.h"
+#include "drawing/strip_layer.h"
 #include "recording_surface.h"
 
 namespace optica::test {
@@ -136,6 +137,45 @@ TEST(PredictionDrawing, CheckedTheImageShowsWithTheMarkerUnderTheHint)
         EXPECT_EQ(Keep(picture, {"purple"}), Drawn(sc, false, nullptr, true)) << sc.what;
         EXPECT_NE(std::search(picture.begin(), picture.end(), kMarker.begin(), kMarker.end()),
                   picture.end());
+    }
+}
+
+// Every lesson tool on: the third ray goes with the others, and the strip
+// keeps the image's numbers to itself until the check.
+TEST(PredictionDrawing, TheLessonsToolsHideWhatWouldGiveTheImageAway)
+{
+    for (const Scene& sc : kScenes) {
+        for (const bool checked : {false, true}) {
+            const auto log = [&](bool prediccio, bool hideStrip, bool stripOnly) {
+                RecordingSurface w(true, sc.feixos);
+                for (const MenuOption item :
+                     {MenuOption::Mesures, MenuOption::TercerRaig, MenuOption::Punts2F}) {
+                    w.SetChecked(item, true);
+                }
+                w.SetChecked(MenuOption::Prediccio, prediccio);
+                w.ClearCalls();
+                BenchState s = BenchOf(sc);
+                if (stripOnly) {
+                    DrawStrip(s, w, hideStrip);
+                } else {
+                    DrawBench(s, w, WithMarker(checked));
+                }
+                return w.Log();
+            };
+            const std::vector<std::string> shown = log(true, false, false);
+            const std::vector<std::string> strip = log(true, !checked, true);
+            EXPECT_NE(std::search(shown.begin(), shown.end(), strip.begin(), strip.end()),
+                      shown.end())
+                << sc.what;
+            if (checked) {
+                EXPECT_EQ(Keep(shown, {"purple"}), log(false, false, false)) << sc.what;
+            } else {
+                // No ray, and red only for the hint, never for an image.
+                EXPECT_EQ(Keep(shown, {"green"}), shown) << sc.what;
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), "fore red"), sc.hint ? 1 : 0);
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), "print Imatge"), 0);
+            }
+        }
     }
 }
 

@@ -846,6 +846,9 @@ void EventHarness::CheckThreeRaysMeet(const std::vector<RecordingSurface::Segmen
     for (const auto& ray : beyondLens) {
         const double run = double{ray.x2} - ray.x1;
         const double rise = double{ray.y2} - ray.y1;
+        if (run == 0 && rise == 0) {
+            continue;  // the object at the bench's end: the ray is a point, with no way
+        }
         if (run == 0) {
             throw Violation(Fail("a ray beyond the lens is vertical", surface_.Log()));
         }
