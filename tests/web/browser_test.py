@@ -1172,6 +1172,16 @@ class SamePicture(BrowserCase):
         "dragged-2x": (2, DRAG_EVERY_HANDLE),
     }
 
+    def take_steps(self, steps):
+        """Reaches a scene of SCENES from the start-up one."""
+        for step in steps:
+            if step[0] == "trama":
+                self.driver.execute_script("document.getElementById('mnuTrama').click()")
+            elif step[0] == "hover":
+                self.hover(step[1], step[2])
+            else:
+                self.gesture(MOUSE, [step[1], step[2]])
+
     def test_lines_along_rows_and_columns_match_the_desktop(self):
         report = []
         for name, (ratio, steps) in self.SCENES.items():
@@ -1183,13 +1193,7 @@ class SamePicture(BrowserCase):
                 self.assertEqual(self.driver.execute_script("return window.optica.ratio()"), ratio)
                 self.driver.execute_script(
                     "window.optica.traceSegments(true); window.optica.module()._optica_paint()")
-                for step in steps:
-                    if step[0] == "trama":
-                        self.driver.execute_script("document.getElementById('mnuTrama').click()")
-                    elif step[0] == "hover":
-                        self.hover(step[1], step[2])
-                    else:
-                        self.gesture(MOUSE, [step[1], step[2]])
+                self.take_steps(steps)
                 report.append(self.assert_same_as_desktop(name, ratio))
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         print("\n".join(report))

@@ -7,6 +7,7 @@ drags, Tab and arrow keys, a scene's link opened and copied, bad links.
     OPTICA_SITE=build/web/site OPTICA_SOURCE=. /usr/bin/python3 tests/web/webkit_test.py [Class]
 """
 
+import glob
 import io
 import os
 import shutil
@@ -28,14 +29,14 @@ sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import browser_test  # noqa: E402
 import lesson_test  # noqa: E402
 import scene_test  # noqa: E402
-from browser import (BACKGROUND, BLACK, BLUE, BROWN, RED, SITE, WINDOW_HEIGHT, WINDOW_WIDTH, QuietHandler, Server, main,  # noqa: E402
-                     set_viewport)
+from browser import (BACKGROUND, BLACK, BLUE, BROWN, RED, SITE, WINDOW_HEIGHT,  # noqa: E402
+                     WINDOW_WIDTH, QuietHandler, Server, main, set_viewport)
 from screen_reader import VirtualDisplay, in_private_session  # noqa: E402
 
 DRIVER = "/usr/bin/WebKitWebDriver"
-MINIBROWSER = "/usr/lib/%s/webkit2gtk-4.1/MiniBrowser" % (
-    subprocess.run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], capture_output=True,
-                   text=True).stdout.strip() or "x86_64-linux-gnu")
+# In the machine's own multiarch folder (x86_64-linux-gnu, aarch64-linux-gnu).
+MINIBROWSER = (glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")
+               or ["/usr/lib/webkit2gtk-4.1/MiniBrowser"])[0]
 MOUSE = interaction.POINTER_MOUSE
 
 
@@ -130,11 +131,11 @@ class WebKitCase(scene_test.SceneCase):
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="optica-webkit-")
         cls.display = VirtualDisplay()
-        cls.server = None
+        cls.server = Server(SITE, CatchingHandler)
         try:
             cls.driver, cls.service = start_webkit(cls.display.name)
-            cls.server = Server(SITE, CatchingHandler)
         except BaseException:
+            cls.server.stop()
             cls.display.stop()
             raise
 
@@ -150,11 +151,11 @@ class WebKitCase(scene_test.SceneCase):
             shutil.rmtree(cls.tmp, ignore_errors=True)
 
     def errors(self):
-        # WebKit tells, as an error at the window, that the page's resize
-        # observer (fit.js) met a second change of the page's size in one
-        # frame (the notice's text laid out as the fonts come, now and then);
-        # the next frame fits the page, and nothing was thrown.
-        return [e for e in super().errors()
+        # Now and then, as the notice appears, WebKit tells as an error at the
+        # window that the page's resize observer (fit.js) met a second change
+        # of the page's size in one frame; the next frame fits the page, and
+        # nothing was thrown.
+        return [e for e in super().errors() or []
                 if e != "ResizeObserver loop completed with undelivered notifications."]
 
     def tearDown(self):
@@ -174,10 +175,12 @@ class Start(WebKitCase):
 
     def test_no_uncaught_error_from_the_first_script_on(self):
         self.open_fresh(self.server.url)
-        self.assertEqual(self.driver.execute_script("return window.opticaErrors"), [])
+        self.assertEqual(self.errors(), [])
 
 
 class SamePicture(WebKitCase):
+    take_steps = browser_test.SamePicture.take_steps
+
     def test_lines_along_rows_and_columns_match_the_desktop(self):
         # The desktop's pictures at the page's own scale; WebKit's driver sets
         # no other device pixel ratio.
@@ -189,13 +192,7 @@ class SamePicture(WebKitCase):
                 self.open_fresh(self.server.url)
                 self.driver.execute_script(
                     "window.optica.traceSegments(true); window.optica.module()._optica_paint()")
-                for step in steps:
-                    if step[0] == "trama":
-                        self.driver.execute_script("document.getElementById('mnuTrama').click()")
-                    elif step[0] == "hover":
-                        self.hover(step[1], step[2])
-                    else:
-                        self.gesture(MOUSE, [step[1], step[2]])
+                self.take_steps(steps)
                 report.append(self.assert_same_as_desktop(name))
         print("\n".join(report))
 
