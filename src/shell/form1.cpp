@@ -13,9 +13,9 @@
 
 #include "bench/client_area.h"
 #include "bench/scene_link.h"
-#include "drawing/window_frame.h"
 #include "drawing/menu_captions.h"
 #include "drawing/menu_options.h"
+#include "drawing/window_frame.h"
 #include "shell/app_identity.h"
 #include "shell/bench_view.h"
 #include "shell/scene_clipboard.h"
