@@ -82,7 +82,7 @@ void Form1::Open(const SceneSetup& setup)
     for (const MenuOption option : AllMenuOptions) {
         Item(option).setChecked(MarkOf(setup.options, option));
     }
-    view_->update();
+    view_->SceneOpened();
 }
 
 SceneOptions Form1::Options() const
@@ -198,7 +198,10 @@ void Form1::FitStrip(bool shown)
     // gave it; a full or maximized window keeps its size, and before the first show the
     // window takes its size from the bench's.
     if (sized_ && !isFullScreen() && !isMaximized()) {
-        resize(width(), height() + (shown ? StripHeight : -StripHeight));
+        // Once the menu that toggled it has closed and given the keyboard back.
+        const int by = shown ? StripHeight : -StripHeight;
+        QMetaObject::invokeMethod(
+            this, [this, by] { resize(width(), height() + by); }, Qt::QueuedConnection);
     }
 }
 

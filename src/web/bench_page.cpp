@@ -53,7 +53,7 @@ void BenchPage::PointerUp()
     }
 }
 
-void BenchPage::KeyStep(Handle h, float step)
+void BenchPage::KeyStep(Handle h, double step)
 {
     if (!ended_ && optica::KeyStep(state_, exercise_, w_, h, step)) {
         DrawBench(state_, w_, exercise_);

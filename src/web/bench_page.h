@@ -32,7 +32,7 @@ public:
     void PointerUp();
     // Moves a handle by a key step: `step` pixels along its direction, unless
     // the exercise fixed it.
-    void KeyStep(Handle h, float step);
+    void KeyStep(Handle h, double step);
     // A key on a handle's slider, with Shift held or not: the key step the
     // core gives it, if the key moves this handle; on the prediction's marker
     // an arrow moves it either way.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "x_session.h"
 
@@ -149,6 +151,36 @@ std::string PictureMatchesScreen(const QImage& picture, const Screen& s)
                " background ones as the window shows them";
     }
     return {};
+}
+
+// Answers the save dialog of the title as a user does: the path typed in its
+// name field, then Return until the file is there (a first Return may only
+// take the completion that the typed folder offers). The program writes the
+// file whole under a temporary name, so once it is there it is complete.
+std::string SaveAs(OpticaSession& optica, const QString& title, const QString& typed,
+                   const QString& saved)
+{
+    if (std::string error = optica.WaitForWindow(title); !error.empty()) {
+        return error;
+    }
+    if (std::string error = optica.Type(typed); !error.empty()) {
+        return error;
+    }
+    std::string answer;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (std::string error = optica.Keys({QStringLiteral("Return")}); !error.empty()) {
+            return error;
+        }
+        answer = optica.WaitFor(
+            [&](const Screen&) -> std::string {
+                return QFileInfo::exists(saved) ? "" : "no " + saved.toStdString() + " saved";
+            },
+            10'000);
+        if (answer.empty()) {
+            return {};
+        }
+    }
+    return answer;
 }
 
 class OpticaWindow : public ::testing::Test {
@@ -329,14 +361,10 @@ TEST_F(OpticaWindow, EscenaSavesThePictureAndTheVectorPictureWhereTheDialogSays)
 
     ASSERT_EQ(optica_->Focus(), "");
     ASSERT_EQ(optica_->Keys({QStringLiteral("alt+e"), QStringLiteral("d")}), "");
-    ASSERT_EQ(optica_->WaitForWindow(QStringLiteral("Desa la imatge")), "");
     // The proposed name is selected: typing replaces it, and the suffix comes by itself.
-    ASSERT_EQ(optica_->Type(folder.filePath(QStringLiteral("by-keys"))), "");
-    ASSERT_EQ(optica_->Keys({QStringLiteral("Return")}), "");
     const QString png = folder.filePath(QStringLiteral("by-keys.png"));
-    ASSERT_EQ(optica_->WaitFor([&](const Screen&) -> std::string {
-        return QImage(png).isNull() ? "no picture saved" : "";
-    }),
+    ASSERT_EQ(SaveAs(*optica_, QStringLiteral("Desa la imatge"),
+                     folder.filePath(QStringLiteral("by-keys")), png),
               "");
     EXPECT_EQ(PictureMatchesScreen(QImage(png), window), "");
 
@@ -353,13 +381,9 @@ TEST_F(OpticaWindow, EscenaSavesThePictureAndTheVectorPictureWhereTheDialogSays)
     }),
               "");
     ASSERT_EQ(optica_->Click({left + 40, (lines[2].first + lines[2].second) / 2}), "");
-    ASSERT_EQ(optica_->WaitForWindow(QStringLiteral("Desa la imatge vectorial")), "");
-    ASSERT_EQ(optica_->Type(folder.filePath(QStringLiteral("by-mouse"))), "");
-    ASSERT_EQ(optica_->Keys({QStringLiteral("Return")}), "");
     QFile svg(folder.filePath(QStringLiteral("by-mouse.svg")));
-    ASSERT_EQ(optica_->WaitFor([&](const Screen&) -> std::string {
-        return svg.exists() && svg.size() > 0 ? "" : "no vector picture saved";
-    }),
+    ASSERT_EQ(SaveAs(*optica_, QStringLiteral("Desa la imatge vectorial"),
+                     folder.filePath(QStringLiteral("by-mouse")), svg.fileName()),
               "");
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QByteArray text = svg.readAll();
@@ -408,13 +432,9 @@ TEST_F(OpticaWindow, AnExerciseLinkHidesTheImageUntilComprova)
     ASSERT_TRUE(folder.isValid());
     ASSERT_EQ(optica_->Focus(), "");
     ASSERT_EQ(optica_->Keys({QStringLiteral("alt+e"), QStringLiteral("d")}), "");
-    ASSERT_EQ(optica_->WaitForWindow(QStringLiteral("Desa la imatge")), "");
-    ASSERT_EQ(optica_->Type(folder.filePath(QStringLiteral("worksheet"))), "");
-    ASSERT_EQ(optica_->Keys({QStringLiteral("Return")}), "");
     const QString png = folder.filePath(QStringLiteral("worksheet.png"));
-    ASSERT_EQ(optica_->WaitFor([&](const Screen&) -> std::string {
-        return QImage(png).isNull() ? "no picture saved" : "";
-    }),
+    ASSERT_EQ(SaveAs(*optica_, QStringLiteral("Desa la imatge"),
+                     folder.filePath(QStringLiteral("worksheet")), png),
               "");
     const QImage worksheet = QImage(png).convertToFormat(QImage::Format_RGB32);
     int red = 0, purple = 0, blue = 0;
@@ -500,17 +520,56 @@ TEST_F(OpticaWindow, StaysResponsiveAndBoundedUnderThousandsOfDragMoves)
     ExitThroughTheMenu();
 }
 
-TEST(OpticaWithoutADisplay, EndsAtOnceAndSaysHowToRunItInAVirtualOne)
+// With no display in the environment, Qt decides from its own options: where
+// no platform opens, the program ends at once and says why in its own words
+// and Qt's; its help and a bad link are told as anywhere.
+TEST(OpticaWithoutADisplay, EndsAtOnceAndSaysWhyUnlessQtsOptionsNameAPlatform)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         env.remove(QString::fromLatin1(name));
     }
-    const RunResult r = e2e::Run(env, QStringLiteral(OPTICA_BINARY), {});
-    ASSERT_TRUE(r.finished);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains("needs a graphical display")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("xvfb-run -a optica")) << r.err.toStdString();
+    const struct {
+        const char* what;
+        QStringList args;
+        int status;
+        std::vector<const char*> says;  // on standard output for status 0, else on standard error
+    } cases[] = {
+        {"nothing", {}, 1, {"no s'ha pogut obrir cap finestra", "xvfb-run -a optica", "xcb"}},
+        {"a platform that is none",
+         {"-platform", "capdaquestes"},
+         1,
+         {"no s'ha pogut obrir cap finestra", "capdaquestes"}},
+        {"help", {"--help"}, 0, {"Ús: optica [ENLLAÇ]"}},
+        {"a bad link", {"v=1&objecte=300"}, 2, {"No s'ha pogut obrir l'escena de l'enllaç"}},
+        // Qt opens its offscreen platform, takes its options out, and leaves
+        // the program's own: an unknown one.
+        {"the offscreen platform",
+         {"-platform", "offscreen", "-style", "fusion", "--trama"},
+         2,
+         {"no es coneix l'opció «--trama»"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult r = e2e::Run(env, QStringLiteral(OPTICA_BINARY), c.args);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.exitCode, c.status);
+        const QString said = QString::fromUtf8(c.status == 0 ? r.out : r.err);
+        for (const char* words : c.says) {
+            EXPECT_TRUE(said.contains(QString::fromUtf8(words))) << said.toStdString();
+        }
+    }
+}
+
+// The display named by Qt's options alone, as on a machine whose session sets
+// none: the window opens there.
+TEST_F(OpticaWindow, OpensOnTheDisplayThatQtsOptionsName)
+{
+    optica_.reset();
+    optica_ = std::make_unique<OpticaSession>(*display_, QStringLiteral(OPTICA_BINARY));
+    optica_->DisplayByOptions();
+    ASSERT_EQ(optica_->Launch(), "");
+    ExpectStillRunning();
 }
 
 class OpticaWindowAtScaleTwo : public OpticaWindow {
