@@ -97,7 +97,7 @@ std::optional<std::string> BenchPage::Check()
 
 SceneNews BenchPage::Tell()
 {
-    return teller_.Tell(state_, w_);
+    return teller_.Tell(state_, w_, exercise_.prediction);
 }
 
 SceneOptions BenchPage::Options() const
