@@ -35,10 +35,10 @@ Orientation OrientationOf(Handle h);
 // every drag rule holds, and a step that a rule refuses changes nothing;
 // unlike a press, it reaches a handle that another one covers. The hint goes
 // as a drag's first move takes it; the pointer's shape is left as it was.
-// Nothing happens while a pointer drag is under way, nor for a step that is
-// not finite or that takes the handle's value beyond the bound its slider
-// advertises where no drag rule sets one (BoundsOf), nor for the marker.
-// Returns true when the scene must be redrawn.
+// Nothing happens while a pointer drag is under way, nor for the marker, nor
+// for a step that is not finite or that takes the handle's value beyond the
+// bound its slider advertises where no drag rule sets one (BoundsOf). Returns
+// true when the scene must be redrawn.
 [[nodiscard]] bool KeyStep(BenchState& s, WindowServices& w, Handle h, double step);
 
 }  // namespace optica
