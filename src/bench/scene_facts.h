@@ -4,10 +4,15 @@
 
 namespace optica {
 
-// The two display options of the menu, which the bench state does not hold.
+// The menu's check items, which the bench state does not hold. All but the
+// rays are off at start.
 struct SceneOptions {
     bool trama = false;
     bool feixos = true;
+    bool mesures = false;     // the strip of numbers below the bench
+    bool tercerRaig = false;  // the ray through the object-side focal point
+    bool punts2f = false;     // the marks and labels of F, F′, 2F, 2F′
+    bool prediccio = false;   // the image and its numbers hidden until checked
     friend bool operator==(const SceneOptions&, const SceneOptions&) = default;
 };
 

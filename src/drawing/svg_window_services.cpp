@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "drawing/menu_options.h"
 #include "drawing/pen_stroke.h"
 #include "drawing/straight_segment.h"
 
@@ -142,12 +143,12 @@ void SvgWindowServices::Print(std::string_view utf8Text)
 
 bool SvgWindowServices::IsChecked(MenuOption item) const
 {
-    return item == MenuOption::Trama ? options_.trama : options_.feixos;
+    return MarkOf(options_, item);
 }
 
 void SvgWindowServices::SetChecked(MenuOption item, bool checked)
 {
-    (item == MenuOption::Trama ? options_.trama : options_.feixos) = checked;
+    MarkOf(options_, item) = checked;
 }
 
 std::string SvgWindowServices::Document(std::string_view title, std::string_view description) const

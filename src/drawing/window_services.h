@@ -24,7 +24,8 @@ enum class DrawStyle : int { Solid = 0, Dotted = 2 };
 // Values of the window's pointer shape.
 enum class MousePointer : int { Default = 0, SizeNS = 7, SizeWE = 9 };
 
-enum class MenuOption { Trama, Feixos };
+// The menu's check items: "Opcions" first, then the lesson's tools.
+enum class MenuOption { Trama, Feixos, Mesures, TercerRaig, Punts2F, Prediccio };
 
 // What the drawing and the pointer handling need from the window. Coordinates
 // are client-area pixels.

@@ -9,7 +9,12 @@ namespace optica {
 
 SceneOptions OptionsOf(const WindowServices& w)
 {
-    return {w.IsChecked(MenuOption::Trama), w.IsChecked(MenuOption::Feixos)};
+    return {.trama = w.IsChecked(MenuOption::Trama),
+            .feixos = w.IsChecked(MenuOption::Feixos),
+            .mesures = w.IsChecked(MenuOption::Mesures),
+            .tercerRaig = w.IsChecked(MenuOption::TercerRaig),
+            .punts2f = w.IsChecked(MenuOption::Punts2F),
+            .prediccio = w.IsChecked(MenuOption::Prediccio)};
 }
 
 SceneNews SceneTeller::Tell(const BenchState& s, const WindowServices& w)

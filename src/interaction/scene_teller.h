@@ -27,6 +27,9 @@ struct SceneNews {
 class SceneTeller {
 public:
     SceneNews Tell(const BenchState& s, const WindowServices& w);
+    // Forgets the scene last told: the next Tell is as the first, with no
+    // change, for a scene opened whole (a link's), which nobody made by a step.
+    void Forget() { told_.reset(); }
 
 private:
     struct Told {

@@ -12,6 +12,7 @@
 #include "drawing/draw_bench.h"
 #include "interaction/handle_box.h"
 #include "interaction/handle_slider.h"
+#include "interaction/pointer_handling.h"
 #include "interaction/pointer_input.h"
 #include "shell/bench_accessible.h"
 #include "shell/pointer_kind_of.h"
@@ -57,6 +58,10 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
         return true;
     }();
     setMouseTracking(true);
+    // Touches come as the mouse events Qt makes of them (the bench ignores the
+    // touch events themselves), but only a widget that takes touch events is
+    // told when a touch sequence is cancelled.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     // The right button drags like the others; no context menu may take it over.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // Every paint covers the whole widget, so Qt need not erase it first.
@@ -69,17 +74,22 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
     // its own: its name, and the scene in words as its description.
     setAccessibleName(QStringLiteral("Banc òptic"));
     // A checkable action flips its mark before it reports the toggle, and the
-    // menu repaints the bench afterwards: a menu's picture has no mark.
+    // menu repaints the bench afterwards: a menu's picture has no mark. Only
+    // the user's toggle is told: a mark set by opening a scene is no change.
     for (QAction* option : {&trama, &feixos}) {
-        connect(option, &QAction::toggled, this, [this] {
-            markShown_ = false;
-            TellScene();
-        });
+        connect(option, &QAction::toggled, this, [this] { markShown_ = false; });
+        connect(option, &QAction::triggered, this, &BenchView::TellScene);
     }
 }
 
 bool BenchView::event(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::TouchCancel:
+    case QEvent::UngrabMouse:
+    case QEvent::WindowDeactivate: EndDrag(); break;
+    default: break;
+    }
     const bool handled = QWidget::event(event);
     // Shown, or a drag ended: the words catch up with the picture.
     if (event->type() == QEvent::Show || event->type() == QEvent::MouseButtonRelease) {
@@ -194,6 +204,14 @@ void BenchView::mouseReleaseEvent(QMouseEvent*)
     PointerUp(state_, services_);
 }
 
+void BenchView::EndDrag()
+{
+    if (Dragging(state_)) {
+        PointerUp(state_, services_);
+        TellScene();
+    }
+}
+
 void BenchView::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<Handle> h = FocusedHandle();
@@ -204,7 +222,7 @@ void BenchView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const std::optional<float> step =
+    const std::optional<double> step =
         StepForKey(state_, *h, *key, event->modifiers().testFlag(Qt::ShiftModifier));
     if (!step) {
         // Not a key of this handle; the mark shows which one has the focus.
@@ -230,7 +248,7 @@ void BenchView::keyReleaseEvent(QKeyEvent* event)
     QWidget::keyReleaseEvent(event);
 }
 
-bool BenchView::Step(Handle h, float step)
+bool BenchView::Step(Handle h, double step)
 {
     std::array<double, HandleOrder.size()> before{};
     for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
@@ -251,7 +269,7 @@ bool BenchView::Step(Handle h, float step)
     return true;
 }
 
-void BenchView::StepHandle(Handle h, float step)
+void BenchView::StepHandle(Handle h, double step)
 {
     if (Step(h, step)) {
         TellScene();
@@ -262,6 +280,13 @@ void BenchView::FocusHandle(Handle h)
 {
     setFocus(Qt::OtherFocusReason);
     Place(static_cast<int>(OrderOf(h)), false);
+}
+
+void BenchView::SceneOpened()
+{
+    teller_.Forget();
+    TellScene();
+    update();
 }
 
 void BenchView::Place(int place, bool mark)
@@ -316,6 +341,7 @@ void BenchView::focusInEvent(QFocusEvent* event)
 
 void BenchView::focusOutEvent(QFocusEvent*)
 {
+    EndDrag();
     ShowMark(false);
     if (stepping_) {
         // The key's release may never come here.

@@ -42,9 +42,12 @@ public:
     QRect HandleRect(Handle h) const;
     // A step of the handle asked for by a screen reader (a value set, an
     // increase or a decrease): KeyStep, the redraw, and the change told.
-    void StepHandle(Handle h, float step);
+    void StepHandle(Handle h, double step);
     // Gives the keyboard focus to the handle, without a mark.
     void FocusHandle(Handle h);
+    // A scene opened whole, bench and check marks (a link's): redrawn, and
+    // its words taken as at start, with nothing announced.
+    void SceneOpened();
 
 signals:
     // What changed in the scene when a drag, a key step or a toggle ended, in
@@ -81,8 +84,12 @@ private:
     void ShowMark(bool shown);
     // Tells screen readers which part of the bench has the focus.
     void TellFocus();
+    // Ends a drag whose release will never come here (the focus or the grab
+    // gone to another window or a popup, a touch sequence cancelled), as a
+    // release ends it, so that the handle stops following the bare pointer.
+    void EndDrag();
     // KeyStep with the redraw; tells screen readers of the values it changed.
-    bool Step(Handle h, float step);
+    bool Step(Handle h, double step);
     void PaintMark(QPainter& painter) const;
 
     BenchState& state_;

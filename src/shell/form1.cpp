@@ -54,7 +54,7 @@ void Form1::Open(const SceneSetup& setup)
     OpenScene(state_, setup);
     mnuTrama_->setChecked(setup.options.trama);
     mnuFeixos_->setChecked(setup.options.feixos);
-    view_->update();
+    view_->SceneOpened();
 }
 
 void Form1::CopyScene()

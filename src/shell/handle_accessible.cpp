@@ -119,7 +119,7 @@ void HandleAccessible::doAction(const QString& actionName)
         key = vertical ? SliderKey::Down : SliderKey::Left;
     }
     if (key) {
-        v->StepHandle(handle_, StepForKey(v->state(), handle_, *key, false).value_or(0.0F));
+        v->StepHandle(handle_, StepForKey(v->state(), handle_, *key, false).value_or(0.0));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/menu_options.h"
 #include "drawing/pen_stroke.h"
 #include "drawing/straight_segment.h"
 
@@ -41,9 +42,10 @@ Qt::CursorShape ToCursorShape(MousePointer shape)
     return Qt::ArrowCursor;
 }
 
-// The scene prints five labels and the hint; a text beyond these is laid out
-// in the last place rather than growing the store.
-constexpr std::size_t kKeptLabels = 8;
+// The scene prints five labels and the hint, and with the lesson's tools four
+// more labels and the strip's seven texts; a text beyond these is laid out in
+// the last place rather than growing the store.
+constexpr std::size_t kKeptLabels = 24;
 
 }  // namespace
 
@@ -237,12 +239,19 @@ QAction& QtWindowServices::ActionOf(MenuOption item) const
 
 bool QtWindowServices::IsChecked(MenuOption item) const
 {
-    return ActionOf(item).isChecked();
+    if (item == MenuOption::Trama || item == MenuOption::Feixos) {
+        return ActionOf(item).isChecked();
+    }
+    return MarkOf(tools_, item);
 }
 
 void QtWindowServices::SetChecked(MenuOption item, bool checked)
 {
-    ActionOf(item).setChecked(checked);
+    if (item == MenuOption::Trama || item == MenuOption::Feixos) {
+        ActionOf(item).setChecked(checked);
+        return;
+    }
+    MarkOf(tools_, item) = checked;
 }
 
 }  // namespace optica

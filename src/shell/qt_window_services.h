@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scene_facts.h"
 #include "drawing/window_services.h"
 
 class QAction;
@@ -74,6 +75,8 @@ private:
     QWidget& canvas_;
     QAction& trama_;
     QAction& feixos_;
+    // The lesson's tools, which have no menu item here yet: kept, all off at start.
+    SceneOptions tools_;
     QPainter* painter_ = nullptr;
     QRect clearArea_;
     QColor clearColour_;

@@ -15,13 +15,26 @@
 
 namespace optica {
 
-// The "Opcions" items with a check mark, as the script numbers them.
+// The items with a check mark, "Opcions" then "Eines", as the script numbers
+// them.
 inline constexpr int TramaItem = 0;
 inline constexpr int FeixosItem = 1;
+inline constexpr int MesuresItem = 2;
+inline constexpr int TercerRaigItem = 3;
+inline constexpr int Punts2FItem = 4;
+inline constexpr int PrediccioItem = 5;
 
 constexpr int MenuItemNumber(MenuOption item)
 {
-    return item == MenuOption::Trama ? TramaItem : FeixosItem;
+    switch (item) {
+    case MenuOption::Trama: return TramaItem;
+    case MenuOption::Feixos: return FeixosItem;
+    case MenuOption::Mesures: return MesuresItem;
+    case MenuOption::TercerRaig: return TercerRaigItem;
+    case MenuOption::Punts2F: return Punts2FItem;
+    case MenuOption::Prediccio: break;
+    }
+    return PrediccioItem;
 }
 
 // No item for any other number: a script out of step with the program must
@@ -31,6 +44,10 @@ constexpr std::optional<MenuOption> MenuOptionOf(int number)
     switch (number) {
     case TramaItem: return MenuOption::Trama;
     case FeixosItem: return MenuOption::Feixos;
+    case MesuresItem: return MenuOption::Mesures;
+    case TercerRaigItem: return MenuOption::TercerRaig;
+    case Punts2FItem: return MenuOption::Punts2F;
+    case PrediccioItem: return MenuOption::Prediccio;
     default: return std::nullopt;
     }
 }

@@ -320,6 +320,7 @@ void EventHarness::Start(ChoiceSource& src)
     }
     surface_.SetChecked(MenuOption::Trama, src.OneIn(3));
     surface_.SetChecked(MenuOption::Feixos, !src.OneIn(3));
+    surface_.SetChecked(MenuOption::TercerRaig, starts_++ % 2 == 1);
     surface_.SetMousePointer(MousePointer::Default);
     surface_.ClearCalls();
     history_.clear();
@@ -353,7 +354,7 @@ Event EventHarness::NextEvent(ChoiceSource& src) const
         const Handle h = HandleOrder[static_cast<std::size_t>(e.handle)];
         e.key = static_cast<SliderKey>(src.Below(8));
         e.shift = src.OneIn(3);
-        std::optional<float> step = StepForKey(state_, h, e.key, e.shift);
+        std::optional<double> step = StepForKey(state_, h, e.key, e.shift);
         if (!step) {
             // Not a key of this handle: an arrow along it instead.
             const bool vertical = OrientationOf(h) == Orientation::Vertical;
@@ -361,7 +362,7 @@ Event EventHarness::NextEvent(ChoiceSource& src) const
                              : (src.OneIn(2) ? SliderKey::Left : SliderKey::Right);
             step = StepForKey(state_, h, e.key, e.shift);
         }
-        e.step = step.value_or(0.0F);
+        e.step = step.value_or(0.0);
     }
     e.x = static_cast<float>(PickX(src, state_));
     e.y = static_cast<float>(PickY(src, state_));
@@ -594,7 +595,7 @@ void EventHarness::CheckState() const
     }
 }
 
-void EventHarness::CheckRedraw() const
+void EventHarness::CheckRedraw()
 {
     const BenchState& s = state_;
     const auto& calls = surface_.calls();
@@ -618,19 +619,26 @@ void EventHarness::CheckRedraw() const
         }
     }
 
-    // Dotted style: once at most, for exactly two lines, then back to solid.
+    // Dotted style: once at most, for two lines (three with the third ray),
+    // then back to solid.
+    const bool thirdRay = surface_.IsChecked(MenuOption::TercerRaig);
     std::size_t dottedAt = calls.size();
     for (std::size_t i = 0; i < calls.size(); ++i) {
         if (calls[i].op != Op::DrawStyle) {
             continue;
         }
+        std::size_t lines = 0;
+        while (i + 1 + lines < calls.size() && calls[i + 1 + lines].op == Op::Line) {
+            ++lines;
+        }
+        const std::size_t end = i + 1 + lines;
         const bool opensDotted = calls[i].style == DrawStyle::Dotted && dottedAt == calls.size() &&
-                                 i + 3 < calls.size() && calls[i + 1].op == Op::Line &&
-                                 calls[i + 2].op == Op::Line && calls[i + 3].op == Op::DrawStyle &&
-                                 calls[i + 3].style == DrawStyle::Solid;
+                                 (lines == 2 || (thirdRay && lines == 3)) && end < calls.size() &&
+                                 calls[end].op == Op::DrawStyle &&
+                                 calls[end].style == DrawStyle::Solid;
         if (opensDotted) {
             dottedAt = i;
-            i += 3;
+            i = end;
             continue;
         }
         throw fail("the draw style changed outside the dotted construction");
@@ -672,7 +680,7 @@ void EventHarness::CheckRedraw() const
     if (grey != (trama ? 44 : 0) || black != 3 || brown != 5 || blue != 3) {
         throw fail("the fixed layers do not have their segments");
     }
-    if (rays > 3 || (!feixos && rays != 0)) {
+    if (rays > (thirdRay ? 5 : 3) || (!feixos && rays != 0)) {
         throw fail("rays drawn wrongly for the rays option");
     }
 
@@ -735,7 +743,9 @@ void EventHarness::CheckRedraw() const
     // The dotted construction of a virtual image, from its tip back to the
     // object's tip and to where the parallel ray meets the lens.
     const bool wantDotted = virtualLabel && feixos;
-    if (dotted.size() != (wantDotted ? 2u : 0u)) {
+    const auto focalRayLensY = FocalRayLensY(s);
+    const std::size_t dottedLines = thirdRay && focalRayLensY ? 3 : 2;
+    if (dotted.size() != (wantDotted ? dottedLines : 0u)) {
         throw fail("dotted lines drawn other than for a labelled virtual image with the rays on");
     }
     if (wantDotted) {
@@ -750,7 +760,79 @@ void EventHarness::CheckRedraw() const
             d2.x2 != static_cast<float>(s.LensX) || d2.y2 != objectTipY) {
             throw fail("the dotted construction is not D1 and D2 in green");
         }
+        if (dottedLines == 3) {
+            const auto& d3 = dotted[2];
+            if (d3.explicitColour || !(d3.colour == Green) || d3.x1 != imageX || d3.y1 != tipY ||
+                d3.x2 != static_cast<float>(s.LensX) ||
+                d3.y2 != static_cast<float>(*focalRayLensY)) {
+                throw fail("the third ray's dotted extension does not run from the image's tip");
+            }
+        }
     }
+    if (red == 3 && feixos && thirdRay) {
+        CheckThreeRaysMeet(segments);
+    }
+}
+
+// Every image drawn lies on the lines of all three rays as drawn, within the
+// rounding of its tip to a whole pixel and the single precision of the
+// window's coordinates; a tip held at the 16-bit limit is not where the rays
+// meet.
+void EventHarness::CheckThreeRaysMeet(const std::vector<RecordingSurface::Segment>& segments)
+{
+    const BenchState& s = state_;
+    if (s.ImageTipY == std::numeric_limits<std::int16_t>::max() ||
+        s.ImageTipY == std::numeric_limits<std::int16_t>::min()) {
+        return;
+    }
+    std::vector<RecordingSurface::Segment> rays;
+    for (const auto& seg : segments) {
+        if (seg.explicitColour) {
+            rays.push_back(seg);
+        }
+    }
+    // In the order they are drawn: the parallel ray's two pieces, the central
+    // ray, the third ray's two pieces; each only where it exists (no parallel
+    // ray for a focal length of 1 pixel or less).
+    std::vector<RecordingSurface::Segment> beyondLens;
+    std::size_t next = 0;
+    if (ParallelRayEndY(s)) {
+        beyondLens.push_back(rays.at(next + 1));
+        next += 2;
+    }
+    if (CentralRayEndY(s)) {
+        beyondLens.push_back(rays.at(next));
+        next += 1;
+    }
+    if (FocalRayLensY(s)) {
+        beyondLens.push_back(rays.at(next + 1));
+        next += 2;
+    }
+    if (next != rays.size()) {
+        throw Violation(
+            Fail("the three rays are not drawn as their construction says", surface_.Log()));
+    }
+    const double x = static_cast<float>(*s.ImageX);
+    const double tipY = s.ImageTipY;
+    for (const auto& ray : beyondLens) {
+        const double run = double{ray.x2} - ray.x1;
+        const double rise = double{ray.y2} - ray.y1;
+        if (run == 0) {
+            throw Violation(Fail("a ray beyond the lens is vertical", surface_.Log()));
+        }
+        const double along = (x - ray.x1) / run;
+        const double y = ray.y1 + along * rise;
+        // Each float end is within half a unit of its last place of the exact
+        // value, and the line carries that error as far out as the image lies.
+        const double ends = std::fabs(double{ray.y1}) + std::fabs(double{ray.y2}) +
+                            std::fabs(double{ray.x1}) + std::fabs(double{ray.x2});
+        const double slack =
+            0.5 + 1e-6 * ends * (1 + std::fabs(along)) * (1 + std::fabs(rise / run));
+        if (!(std::fabs(y - tipY) <= slack)) {
+            throw Violation(Fail("the image's tip is not on all three rays", surface_.Log()));
+        }
+    }
+    coverage_.threeRayMeetings += std::uint64_t{beyondLens.size() == 3};
 }
 
 void CheckLinkReading(std::string_view link)

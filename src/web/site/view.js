@@ -11,7 +11,10 @@ const CURSORS = { 0: "default", 7: "ns-resize", 9: "ew-resize" };
 
 const canvas = document.getElementById("bench");
 const message = document.getElementById("message");
-const items = [document.getElementById("mnuTrama"), document.getElementById("mnuFeixos")];
+// The check items by the program's numbers (page_numbers.h); an item the page
+// does not have is off and stays off.
+const items = ["mnuTrama", "mnuFeixos", "mnuMesures", "mnuTercerRaig", "mnuPunts2F",
+  "mnuPrediccio"].map((id) => document.getElementById(id));
 const decoder = new TextDecoder();
 
 let bench = null;  // the module, once started
@@ -143,9 +146,9 @@ const view = Object.assign(screenSurface.calls(), {
     wantedCursor = shape;
   },
   isChecked(i) {
-    return items[i].getAttribute("aria-checked") === "true";
+    return items[i]?.getAttribute("aria-checked") === "true";
   },
   setChecked(i, on) {
-    items[i].setAttribute("aria-checked", on ? "true" : "false");
+    items[i]?.setAttribute("aria-checked", on ? "true" : "false");
   },
 });
