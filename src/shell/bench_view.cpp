@@ -10,6 +10,7 @@
 
 #include "bench/client_area.h"
 #include "drawing/draw_bench.h"
+#include "drawing/window_frame.h"
 #include "interaction/handle_box.h"
 #include "interaction/handle_slider.h"
 #include "interaction/pointer_handling.h"
@@ -36,10 +37,8 @@ std::optional<SliderKey> SliderKeyOf(int key)
     }
 }
 
-// The focus mark: a frame of this colour and width inside the box of the part
-// that has the focus, the colour of the page's focus ring.
-const QColor kMarkColour(0xc8, 0x00, 0x6e);
-constexpr int kMarkWidth = 3;
+// The focus mark, as a Qt colour.
+const QColor kMarkColour(FocusMarkColour.r, FocusMarkColour.g, FocusMarkColour.b);
 
 QAccessibleInterface* HandleInterface(BenchView& view, int index)
 {
@@ -164,7 +163,7 @@ void BenchView::PaintMark(QPainter& painter) const
 {
     const QRect box =
         place_ == kWholeBench ? rect() : HandleRect(HandleOrder[static_cast<std::size_t>(place_)]);
-    const int w = kMarkWidth;
+    const int w = FocusMarkWidth;
     painter.fillRect(QRect(box.left(), box.top(), box.width(), w), kMarkColour);
     painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), kMarkColour);
     painter.fillRect(QRect(box.left(), box.top(), w, box.height()), kMarkColour);
