@@ -35,8 +35,10 @@ function fit() {
   // The bench's ratio in 65536ths, as Qt's paint devices hold theirs: the
   // desktop scaled by as much draws at the very same ratio.
   const ratio = Math.max(1, Math.floor(s * dpr * 65536)) / 65536;
-  if (ratio / dpr !== benchScale && running()) bench._optica_scale(ratio / dpr);
-  benchScale = ratio / dpr;
+  if (ratio / dpr !== benchScale) {
+    benchScale = ratio / dpr;
+    tellScale();
+  }
   fittedPixelRatio = dpr;
   if (ratio === screenSurface.ratio) return;
   screenSurface.fit(ratio);
@@ -46,10 +48,9 @@ function fit() {
   if (running()) bench._optica_paint();
 }
 
-// The page's scale to the program, once it runs: the handles' boxes keep a
-// finger's target on the screen (view.handle).
+// Hands the program the page's scale, which sizes the handles' boxes.
 export function tellScale() {
-  bench._optica_scale(benchScale);
+  if (running()) bench._optica_scale(benchScale);
 }
 
 // The client area's height, taller by the strip while "Mesures" shows it:
