@@ -52,15 +52,16 @@ WINDOWS_TEST_PACKAGES=(wine wine64 googletest xvfb xauth xdotool x11-utils image
 # The WebAssembly build (scripts/web): Debian's emscripten (with node and the
 # acorn module its optimiser needs), and GoogleTest's sources for the tests
 # built with it. Its tests (scripts/test-web) add Chromium and its driver,
-# Firefox ESR (driven by npm's puppeteer-core, see npm_tools), the
-# accessibility checker axe-core (npm too), a native compiler for the
+# Firefox ESR (driven by npm's puppeteer-core, see npm_tools), WebKit's
+# driver and MiniBrowser (with xclip to read the link it copies), the
+# accessibility checker axe-core and Lighthouse (npm too), a native compiler for the
 # reference run of the same events, and for the screen reader's test the
 # screen reader Orca with the accessibility bus (and its Python binding, to
 # adjust the sliders as assistive technologies do), a session bus, a virtual X
 # server for a real Chromium window and xdotool for its keys.
 WEB_PACKAGES=(emscripten nodejs node-acorn esbuild googletest cmake ninja-build)
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr fonts-dejavu-core g++
-                   orca at-spi2-core python3-pyatspi dbus-daemon xvfb xdotool)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver xclip
+                   fonts-dejavu-core g++ orca at-spi2-core python3-pyatspi dbus-daemon xvfb xdotool)
 
 # web_node: how to run Node for emscripten's output. Node 18 and later carry a
 # fetch that emscripten 3.1.6's loader mistakes for a browser's; the flag turns

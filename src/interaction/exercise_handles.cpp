@@ -88,16 +88,17 @@ SliderBounds BoundsOf(const BenchState& s, const HandleLocks& fixed, Handle h)
     return BoundsOf(s, h);
 }
 
-Box BoxOf(const BenchState& s, const Exercise& ex, Handle h, double viewWidth, double viewHeight)
+Box BoxOf(const BenchState& s, const Exercise& ex, Handle h, double viewWidth, double viewHeight,
+          double least)
 {
     if (h != Handle::Marker || !ex.prediction.marker) {
-        return BoxOf(s, h, viewWidth, viewHeight);
+        return BoxOf(s, h, viewWidth, viewHeight, least);
     }
     // The marker stands where the lens' centre would: its box, moved there.
     BenchState at = s;
     at.LensX = ex.prediction.marker->x;
     at.AxisY = ex.prediction.marker->y;
-    return BoxOf(at, h, viewWidth, viewHeight);
+    return BoxOf(at, h, viewWidth, viewHeight, least);
 }
 
 bool KeyStep(BenchState& s, Exercise& ex, WindowServices& w, Handle h, double step)

@@ -40,7 +40,8 @@ SliderBounds BoundsOf(const BenchState& s, const HandleLocks& fixed, Handle h);
 
 // Where a focus mark goes: BoxOf, and for the marker a square around it (at
 // the lens' centre, where the first arrow puts it, while it is not placed).
-Box BoxOf(const BenchState& s, const Exercise& ex, Handle h, double viewWidth, double viewHeight);
+Box BoxOf(const BenchState& s, const Exercise& ex, Handle h, double viewWidth, double viewHeight,
+          double least = MinBoxSide);
 
 // KeyStep for a handle the exercise did not fix; a change of the bench starts a
 // new prediction. Nothing for a fixed handle, the marker, or while a pointer

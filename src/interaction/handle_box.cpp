@@ -23,29 +23,32 @@ void Fit(double& start, double& length, double least, double view)
 
 }  // namespace
 
-Box BoxOf(const BenchState& s, Handle h, double viewWidth, double viewHeight)
+double LeastBoxSide(double scale)
 {
-    const double half = MinBoxSide / 2;
+    return scale > 0 && scale < 1 ? MinBoxSide / scale : MinBoxSide;
+}
+
+Box BoxOf(const BenchState& s, Handle h, double viewWidth, double viewHeight, double least)
+{
+    const double half = least / 2;
     const double tipY = ObjectTipY(s);
     Box b;
     switch (h) {
     case Handle::Object:
-        b = {s.ObjectX - half, std::min(tipY, s.AxisY) - Margin, MinBoxSide,
+        b = {s.ObjectX - half, std::min(tipY, s.AxisY) - Margin, least,
              std::abs(s.ObjectHeight) + 2 * Margin};
         break;
-    case Handle::Tip: b = {s.ObjectX - half, tipY - half, MinBoxSide, MinBoxSide}; break;
+    case Handle::Tip: b = {s.ObjectX - half, tipY - half, least, least}; break;
     case Handle::Lens:
-        b = {s.LensX - half, s.AxisY - LensHalfHeight - Margin, MinBoxSide,
+        b = {s.LensX - half, s.AxisY - LensHalfHeight - Margin, least,
              2 * (LensHalfHeight + Margin)};
         break;
-    case Handle::Focus:
-        b = {s.LensX + s.FocalLength - half, s.AxisY - half, MinBoxSide, MinBoxSide};
-        break;
-    case Handle::Axis: b = {0, s.AxisY - half, viewWidth, MinBoxSide}; break;
-    case Handle::Marker: b = {s.LensX - half, s.AxisY - half, MinBoxSide, MinBoxSide}; break;
+    case Handle::Focus: b = {s.LensX + s.FocalLength - half, s.AxisY - half, least, least}; break;
+    case Handle::Axis: b = {0, s.AxisY - half, viewWidth, least}; break;
+    case Handle::Marker: b = {s.LensX - half, s.AxisY - half, least, least}; break;
     }
-    Fit(b.x, b.width, MinBoxSide, viewWidth);
-    Fit(b.y, b.height, MinBoxSide, viewHeight);
+    Fit(b.x, b.width, least, viewWidth);
+    Fit(b.y, b.height, least, viewHeight);
     return b;
 }
 

@@ -1,7 +1,7 @@
 # Run by the build (cmake -P) once optica.js, the program with its
 # WebAssembly inlined, is built: minifies it into SITE, copies the page's
-# files and icons beside it, with the values that the program defines put in (CONSTANTS), bundles
-# the page's modules into app.js, writes the service worker with the list and
+# files and icons beside it, with the values that the program defines put in
+# (CONSTANTS), bundles the page's modules into app.js, writes the service worker with the list and
 # the hash of the site, and writes optica.html, the page with its style and
 # scripts inlined.
 #   SOURCE      src/web/site
@@ -12,6 +12,7 @@
 #   CONSTANTS   what optica_page_constants wrote: constants.js, .css, .cmake
 #   MODULES     a folder for the modules and their constants, for esbuild
 #   ESBUILD     the bundler and minifier
+#   NODE, PACK  node and pack_program.js, which packs the single file's program
 include(${CONSTANTS}/constants.cmake)
 
 # esbuild ARGS...: the bundler, which fails the build on any error.
@@ -96,7 +97,10 @@ file(WRITE ${SITE}/index.html "${page}")
 
 function(inline_all page out)
   file(READ ${SITE}/style.css css)
-  file(READ ${SITE}/optica.js program)
+  # The single file's program with its WebAssembly compressed: half the size.
+  execute_process(COMMAND ${NODE} ${PACK} ${SITE}/optica.js ${MODULES}/packed.js
+                  COMMAND_ERROR_IS_FATAL ANY)
+  file(READ ${MODULES}/packed.js program)
   foreach(part css app program)
     string(FIND "${${part}}" "</script" at)
     string(FIND "${${part}}" "</style" at2)

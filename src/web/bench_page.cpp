@@ -1,6 +1,7 @@
 #include "web/bench_page.h"
 
 #include "bench/client_area.h"
+#include "bench/prediction_verdict.h"
 #include "bench/scene_description.h"
 #include "bench/scene_link.h"
 #include "drawing/draw_bench.h"
@@ -8,6 +9,7 @@
 #include "drawing/menu_options.h"
 #include "drawing/svg_window_services.h"
 #include "drawing/window_frame.h"
+#include "interaction/exercise_handles.h"
 #include "interaction/pointer_input.h"
 
 namespace optica {
@@ -20,59 +22,82 @@ void BenchPage::Load()
         return;
     }
     InitBench(state_);
-    DrawBench(state_, w_);
+    DrawBench(state_, w_, exercise_);
 }
 
 void BenchPage::Paint()
 {
     if (!ended_) {
-        DrawBench(state_, w_);
+        DrawBench(state_, w_, exercise_);
     }
 }
 
 void BenchPage::PointerDown(PointerKind kind, double x, double y)
 {
-    if (!ended_) {
-        optica::PointerDown(state_, w_, kind, x, y);
+    if (!ended_ && optica::PointerDown(state_, exercise_, w_, kind, x, y)) {
+        DrawBench(state_, w_, exercise_);
     }
 }
 
 void BenchPage::PointerMove(PointerKind kind, double x, double y)
 {
-    if (!ended_ && optica::PointerMove(state_, w_, kind, x, y)) {
-        DrawBench(state_, w_);
+    if (!ended_ && optica::PointerMove(state_, exercise_, w_, kind, x, y)) {
+        DrawBench(state_, w_, exercise_);
     }
 }
 
 void BenchPage::PointerUp()
 {
     if (!ended_) {
-        optica::PointerUp(state_, w_);
+        optica::PointerUp(state_, exercise_, w_);
     }
 }
 
 void BenchPage::KeyStep(Handle h, double step)
 {
-    if (!ended_ && optica::KeyStep(state_, w_, h, step)) {
-        DrawBench(state_, w_);
+    if (!ended_ && optica::KeyStep(state_, exercise_, w_, h, step)) {
+        DrawBench(state_, w_, exercise_);
     }
+}
+
+bool BenchPage::ImageHiddenNow() const
+{
+    return ImageHidden(w_, exercise_.prediction);
+}
+
+bool BenchPage::Reaches(Handle h) const
+{
+    return h != Handle::Marker || w_.IsChecked(MenuOption::Prediccio);
 }
 
 void BenchPage::PressKey(Handle h, SliderKey key, bool shift)
 {
-    if (const std::optional<double> step = StepForKey(state_, h, key, shift)) {
-        KeyStep(h, *step);
+    if (!ended_ && Reaches(h) && HandleKey(state_, exercise_, w_, h, key, shift)) {
+        DrawBench(state_, w_, exercise_);
     }
 }
 
 void BenchPage::SetValue(Handle h, double value)
 {
-    KeyStep(h, StepToValue(state_, h, value));
+    if (!ended_ && Reaches(h) && SetHandleValue(state_, exercise_, w_, h, value)) {
+        DrawBench(state_, w_, exercise_);
+    }
+}
+
+std::optional<std::string> BenchPage::Check()
+{
+    if (ended_ || !w_.IsChecked(MenuOption::Prediccio)) {
+        return std::nullopt;
+    }
+    std::string verdict =
+        CheckPrediction(state_, exercise_.prediction, w_.IsChecked(MenuOption::Mesures));
+    DrawBench(state_, w_, exercise_);
+    return verdict;
 }
 
 SceneNews BenchPage::Tell()
 {
-    return teller_.Tell(state_, w_);
+    return teller_.Tell(state_, w_, exercise_.prediction);
 }
 
 SceneOptions BenchPage::Options() const
@@ -86,7 +111,8 @@ void BenchPage::Toggle(MenuOption item)
         return;
     }
     w_.SetChecked(item, !w_.IsChecked(item));
-    DrawBench(state_, w_);
+    OptionToggled(exercise_, item, w_.IsChecked(item));
+    DrawBench(state_, w_, exercise_);
 }
 
 std::optional<std::string> BenchPage::OpenLink(std::string_view link)
@@ -100,9 +126,9 @@ std::optional<std::string> BenchPage::OpenLink(std::string_view link)
         OpenStartScene();
         return BadLinkMessageForPage(reading.problem);
     }
-    OpenScene(state_, *reading.setup);
+    OpenScene(state_, exercise_, *reading.setup);
     SetOptions(reading.setup->options);
-    DrawBench(state_, w_);
+    DrawBench(state_, w_, exercise_);
     return std::nullopt;
 }
 
@@ -112,8 +138,9 @@ void BenchPage::OpenStartScene()
         return;
     }
     InitBench(state_);
+    exercise_ = Exercise{};
     SetOptions({});
-    DrawBench(state_, w_);
+    DrawBench(state_, w_, exercise_);
 }
 
 void BenchPage::SetOptions(SceneOptions options)
@@ -132,20 +159,20 @@ void BenchPage::SetOptions(SceneOptions options)
 
 std::optional<std::string> BenchPage::Link() const
 {
-    return WriteSceneLink(SetupOf(state_, Options()));
+    return WriteSceneLink(SetupOf(state_, Options(), exercise_));
 }
 
 void BenchPage::DrawPicture() const
 {
     if (!ended_) {
-        optica::DrawPicture(state_, w_);
+        optica::DrawPicture(state_, w_, exercise_);
     }
 }
 
 std::string BenchPage::PictureSvg() const
 {
-    SvgWindowServices svg(ClientWidth, ClientHeight, Options());
-    optica::DrawPicture(state_, svg);
+    SvgWindowServices svg(ClientWidth, ClientHeightWith(Options().mesures), Options());
+    optica::DrawPicture(state_, svg, exercise_);
     return svg.Document(Caption, DescribeScene(state_, Options()));
 }
 

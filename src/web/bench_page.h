@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "bench/bench_state.h"
+#include "bench/exercise.h"
 #include "bench/scene_facts.h"
 #include "drawing/window_services.h"
 #include "interaction/handle_slider.h"
@@ -29,24 +30,30 @@ public:
     void PointerDown(PointerKind kind, double x, double y);
     void PointerMove(PointerKind kind, double x, double y);
     void PointerUp();
-    // Moves a handle by a key step: `step` pixels along its direction.
+    // Moves a handle by a key step: `step` pixels along its direction, unless
+    // the exercise fixed it.
     void KeyStep(Handle h, double step);
     // A key on a handle's slider, with Shift held or not: the key step the
-    // core gives it, if the key moves this handle.
+    // core gives it, if the key moves this handle; on the prediction's marker
+    // an arrow moves it either way.
     void PressKey(Handle h, SliderKey key, bool shift);
     // A slider's value set as a screen reader sets it: the key step to that
-    // value, through the drag rules.
+    // value, through the drag rules; nothing for a read-only one.
     void SetValue(Handle h, double value);
+    // "Comprova": the prediction checked, the image shown with the marker, and
+    // what to tell of it; nothing while "Predicció" is off.
+    std::optional<std::string> Check();
     // The scene in words and what changed in it since last told; the page
     // asks when a drag, a key step or a toggle has ended, not on every move.
     SceneNews Tell();
     // Flips the item's check mark and redraws.
     void Toggle(MenuOption item);
     // Opens the scene of a link (a whole address, or the part after its '#')
-    // with its two check marks, and redraws. A link that fails opens the
+    // with its check marks, its locks and its marker, and redraws. A link that fails opens the
     // start-up scene instead, and what to tell the user comes back.
     std::optional<std::string> OpenLink(std::string_view link);
-    // The start-up scene again, its check marks included, and redraws.
+    // The start-up scene again, its check marks included, no lock and no
+    // marker, and redraws.
     void OpenStartScene();
     // The link's text for the scene as it is now; none when the scene holds
     // a value that no link can.
@@ -60,14 +67,21 @@ public:
     bool Ended() const { return ended_; }
 
     const BenchState& state() const { return state_; }
+    const Exercise& exercise() const { return exercise_; }
+    // The options, as the menu's check marks hold them.
+    SceneOptions Options() const;
+    // Whether the image is hidden for a prediction not yet checked.
+    bool ImageHiddenNow() const;
+    // Whether the keyboard reaches the handle: the marker only while
+    // "Predicció" is on.
+    bool Reaches(Handle h) const;
 
 private:
-    // The two options, as the menu's check marks hold them.
-    SceneOptions Options() const;
     void SetOptions(SceneOptions options);
 
     WindowServices& w_;
     BenchState state_{};
+    Exercise exercise_{};
     SceneTeller teller_;
     bool ended_ = false;
 };

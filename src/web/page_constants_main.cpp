@@ -168,7 +168,7 @@ std::string Script()
     add("UNLINKABLE_SCENE", JsString(UnlinkableSceneText()));
     add("STRIP_HEIGHT", std::to_string(StripHeight));
     add("CHECK_ITEMS", JsObject(items));
-    add("HANDLE_COUNT", std::to_string(HandleOrder.size()));
+    add("HANDLE_COUNT", std::to_string(HandleOrderWithMarker.size()));
     add("SLIDER_KEYS", JsObject(keys));
     add("POINTER_KINDS", JsObject(kinds));
     add("CURSORS", JsObject(cursors));

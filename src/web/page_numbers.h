@@ -67,14 +67,14 @@ constexpr std::optional<SliderKey> SliderKeyOf(int number)
     return PageSliderKeys[static_cast<std::size_t>(number)];
 }
 
-// The handles by their place in HandleOrder, the page's order. No handle for
-// any other number.
+// The handles by their place in HandleOrderWithMarker, the page's order: the
+// five, then the prediction's marker. No handle for any other number.
 constexpr std::optional<Handle> HandleByNumber(int number)
 {
-    if (number < 0 || number >= static_cast<int>(HandleOrder.size())) {
+    if (number < 0 || number >= static_cast<int>(HandleOrderWithMarker.size())) {
         return std::nullopt;
     }
-    return HandleOrder[static_cast<std::size_t>(number)];
+    return HandleOrderWithMarker[static_cast<std::size_t>(number)];
 }
 
 // The pointer's kind, as the page numbers it. Any other number is a

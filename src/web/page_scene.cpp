@@ -18,6 +18,8 @@ EM_JS(void, optica_js_link, (const char* text, int length),
       { Module["view"].link(text ? HEAPU8.subarray(text, text + length) : null); });
 EM_JS(void, optica_js_svg, (const char* text, int length),
       { Module["view"].svg(HEAPU8.subarray(text, text + length)); });
+EM_JS(void, optica_js_verdict, (const char* text, int length),
+      { Module["view"].verdict(HEAPU8.subarray(text, text + length)); });
 // NOLINTEND
 
 namespace optica {
@@ -47,6 +49,13 @@ void TellPageSvg(const BenchPage& page)
 {
     const std::string svg = page.PictureSvg();
     optica_js_svg(svg.data(), static_cast<int>(svg.size()));
+}
+
+void CheckPagePrediction(BenchPage& page)
+{
+    if (const std::optional<std::string> verdict = page.Check()) {
+        optica_js_verdict(verdict->data(), static_cast<int>(verdict->size()));
+    }
 }
 
 }  // namespace optica

@@ -16,5 +16,7 @@ void OpenPageLink(BenchPage& page, int length);
 void TellPageLink(const BenchPage& page);
 // Hands the page the scene as an SVG document (view.svg).
 void TellPageSvg(const BenchPage& page);
+// "Comprova", and the verdict to the page (view.verdict), if there is one.
+void CheckPagePrediction(BenchPage& page);
 
 }  // namespace optica

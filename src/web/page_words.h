@@ -9,7 +9,8 @@ namespace optica {
 // value in words, its slider (value, bounds, orientation) and its box over
 // the bench, as the core has them; with `scene`, also the scene's whole
 // description when it changed (view.describe) and the short sentence of what
-// changed, when there is one (view.announce).
-void TellPageInWords(BenchPage& page, bool scene);
+// changed, when there is one (view.announce). Each box is at least
+// `leastBox` on a side (LeastBoxSide of the page's scale).
+void TellPageInWords(BenchPage& page, bool scene, double leastBox);
 
 }  // namespace optica

@@ -2,6 +2,7 @@
 // calls the exported functions below for its events.
 #include <emscripten/emscripten.h>
 
+#include "interaction/handle_box.h"
 #include "web/bench_page.h"
 #include "web/canvas_window_services.h"
 #include "web/page_numbers.h"
@@ -12,6 +13,8 @@ namespace {
 
 optica::CanvasWindowServices services;
 optica::BenchPage page(services);
+// The handles' least side in bench pixels, for the page's scale (optica_scale).
+double leastBox = optica::MinBoxSide;
 
 }  // namespace
 
@@ -47,7 +50,8 @@ EMSCRIPTEN_KEEPALIVE void optica_paint()
     page.Paint();
 }
 
-// handle: 0 object, 1 its tip, 2 lens, 3 focal point, 4 axis (HandleOrder);
+// handle: 0 object, 1 its tip, 2 lens, 3 focal point, 4 axis, 5 the
+// prediction's marker (HandleOrderWithMarker);
 // key: a slider's key by the script's number (optica::SliderKeyOf); shift
 // not 0 with Shift held. Other numbers do nothing.
 EMSCRIPTEN_KEEPALIVE void optica_key(int handle, int key, int shift)
@@ -73,7 +77,15 @@ EMSCRIPTEN_KEEPALIVE void optica_set_value(int handle, double value)
 // has ended.
 EMSCRIPTEN_KEEPALIVE void optica_tell(int scene)
 {
-    optica::TellPageInWords(page, scene != 0);
+    optica::TellPageInWords(page, scene != 0, leastBox);
+}
+
+// The page fitted anew, at `scale` CSS pixels a bench pixel: the handles'
+// boxes keep a finger's target on the screen (view.handle).
+EMSCRIPTEN_KEEPALIVE void optica_scale(double scale)
+{
+    leastBox = optica::LeastBoxSide(scale);
+    optica::TellPageInWords(page, false, leastBox);
 }
 
 // Opens the scene of the link that the page holds (view.opening, `length`
@@ -107,6 +119,13 @@ EMSCRIPTEN_KEEPALIVE void optica_draw_picture()
 EMSCRIPTEN_KEEPALIVE void optica_picture_svg()
 {
     optica::TellPageSvg(page);
+}
+
+// "Comprova": checks the prediction and hands the page what to tell of it
+// (view.verdict); nothing while "Predicció" is off.
+EMSCRIPTEN_KEEPALIVE void optica_check()
+{
+    optica::CheckPagePrediction(page);
 }
 
 EMSCRIPTEN_KEEPALIVE void optica_quit()

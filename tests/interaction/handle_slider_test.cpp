@@ -281,5 +281,26 @@ TEST(HandleBox, AroundTheHandleAndInsideTheView)
     EXPECT_EQ(BoxOf(s, Handle::Axis, 800, 600), (Box{0, 163, 800, 24}));
 }
 
+// A view shown at half its size asks twice the side, so that each box keeps
+// a finger's target on the screen; a view at its size or larger, or a scale
+// that is no scale, keeps MinBoxSide.
+TEST(HandleBox, AFingersTargetOnTheScreenAtEveryScale)
+{
+    EXPECT_EQ(LeastBoxSide(0.5), 48);
+    for (const double scale : {1.0, 2.5, 0.0, -1.0}) {
+        EXPECT_EQ(LeastBoxSide(scale), MinBoxSide) << scale;
+    }
+    BenchState s;
+    InitBench(s);
+    EXPECT_EQ(BoxOf(s, Handle::Tip, ClientWidth, ClientHeight, 48), (Box{76, 101, 48, 48}));
+    EXPECT_EQ(BoxOf(s, Handle::Object, ClientWidth, ClientHeight, 48), (Box{76, 121, 48, 58}));
+    EXPECT_EQ(BoxOf(s, Handle::Axis, ClientWidth, ClientHeight, 48),
+              (Box{0, 151, ClientWidth, 48}));
+    // Still inside the view: the focal point at its right edge.
+    s.FocalLength = 900;
+    EXPECT_EQ(BoxOf(s, Handle::Focus, ClientWidth, ClientHeight, 48),
+              (Box{ClientWidth - 48, 151, 48, 48}));
+}
+
 }  // namespace
 }  // namespace optica::test

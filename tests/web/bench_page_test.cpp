@@ -52,13 +52,14 @@ TEST(PageNumbers, HandlesAndKeysByTheirNumbersOnly)
 {
     EXPECT_EQ(HandleByNumber(0), Handle::Object);
     EXPECT_EQ(HandleByNumber(4), Handle::Axis);
+    EXPECT_EQ(HandleByNumber(5), Handle::Marker);
     EXPECT_EQ(SliderKeyOf(0), SliderKey::Left);
     EXPECT_EQ(SliderKeyOf(2), SliderKey::Up);
     EXPECT_EQ(SliderKeyOf(7), SliderKey::End);
     for (const int unknown : {-1, 8, 99}) {
         EXPECT_EQ(SliderKeyOf(unknown), std::nullopt) << unknown;
     }
-    for (const int unknown : {-1, 5}) {
+    for (const int unknown : {-1, 6}) {
         EXPECT_EQ(HandleByNumber(unknown), std::nullopt) << unknown;
     }
 }

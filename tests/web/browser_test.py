@@ -280,7 +280,7 @@ class Menu(BrowserCase):
     def test_an_unknown_item_number_toggles_nothing(self):
         picture = "return document.getElementById('bench').toDataURL()"
         before = self.driver.execute_script(picture)
-        for number in (-1, 2, 7):
+        for number in (-1, 6, 7):
             self.driver.execute_script("window.optica.module()._optica_toggle(arguments[0])", number)
         self.assertEqual(self.checked(), ["false", "true"])
         self.assertEqual(self.driver.execute_script(picture), before)
@@ -294,10 +294,12 @@ class Menu(BrowserCase):
         return menu_as_read_aloud(self.driver)
 
     def test_read_aloud(self):
+        eines = ("menuitem", "Eines", {"expanded": False, "keyshortcuts": "Alt+I"})
         escena = ("menuitem", "Escena", {"expanded": False, "keyshortcuts": "Alt+E"})
         self.assertEqual(self.menu_as_read_aloud(), [
             ("menubar", "Menú", {}),
             ("menuitem", "Opcions", {"expanded": False, "keyshortcuts": "Alt+O"}),
+            eines,
             escena,
         ])
         self.driver.find_element("id", "mnuOpcions").click()
@@ -309,6 +311,7 @@ class Menu(BrowserCase):
             ("menuitemcheckbox", "Feixos de llum", {"checked": "true", "keyshortcuts": "F"}),
             ("separator", "", {}),
             ("menuitem", "Sortir", {"keyshortcuts": "S"}),
+            eines,
             escena,
         ])
         self.driver.find_element("id", "mnuTrama").click()
@@ -1169,6 +1172,16 @@ class SamePicture(BrowserCase):
         "dragged-2x": (2, DRAG_EVERY_HANDLE),
     }
 
+    def take_steps(self, steps):
+        """Reaches a scene of SCENES from the start-up one."""
+        for step in steps:
+            if step[0] == "trama":
+                self.driver.execute_script("document.getElementById('mnuTrama').click()")
+            elif step[0] == "hover":
+                self.hover(step[1], step[2])
+            else:
+                self.gesture(MOUSE, [step[1], step[2]])
+
     def test_lines_along_rows_and_columns_match_the_desktop(self):
         report = []
         for name, (ratio, steps) in self.SCENES.items():
@@ -1180,13 +1193,7 @@ class SamePicture(BrowserCase):
                 self.assertEqual(self.driver.execute_script("return window.optica.ratio()"), ratio)
                 self.driver.execute_script(
                     "window.optica.traceSegments(true); window.optica.module()._optica_paint()")
-                for step in steps:
-                    if step[0] == "trama":
-                        self.driver.execute_script("document.getElementById('mnuTrama').click()")
-                    elif step[0] == "hover":
-                        self.hover(step[1], step[2])
-                    else:
-                        self.gesture(MOUSE, [step[1], step[2]])
+                self.take_steps(steps)
                 report.append(self.assert_same_as_desktop(name, ratio))
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         print("\n".join(report))

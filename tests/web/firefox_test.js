@@ -25,7 +25,7 @@ const FIREFOX = process.env.OPTICA_FIREFOX || "/usr/bin/firefox-esr";
 
 const COLOURS = {
   background: [0xef, 0xef, 0xef], black: [0, 0, 0], grey: [128, 128, 128], blue: [0, 0, 128],
-  green: [0, 128, 0], red: [128, 0, 0], brown: [128, 128, 0],
+  green: [0, 128, 0], red: [128, 0, 0], brown: [128, 128, 0], purple: [160, 0, 160],
 };
 // The page's own size: the menu bar and the bench in their border.
 const PAGE_WIDTH = 565, PAGE_HEIGHT = 343;
@@ -313,6 +313,77 @@ Object.assign(CASES, {
       img.src = "data:image/png;base64," + png;
     }), shot);
     assert.equal(differ, 0, "the screen inside the ring is the bench");
+    assert.deepEqual(await page.evaluate(() => window.opticaErrors), []);
+  },
+});
+
+// ---- the lesson's tools ----
+const TOOLS = ["mnuMesures", "mnuTercerRaig", "mnuPunts2F", "mnuPrediccio"];
+
+function toolMarks(page) {
+  return page.evaluate((ids) => ids.map((i) => document.getElementById(i).getAttribute("aria-checked")),
+                       TOOLS);
+}
+
+function benchHeight(page) {
+  return page.evaluate(() => document.getElementById("bench").height / window.optica.ratio());
+}
+
+async function altKey(page, letter) {
+  await page.keyboard.down("Alt");
+  await page.keyboard.press(letter);
+  await page.keyboard.up("Alt");
+}
+
+Object.assign(CASES, {
+  // "Eines" by mouse and by Alt+I: the strip below the bench, the canvas
+  // taller by it, then every tool off and the start-up picture again.
+  async Tools({ page, server }) {
+    await page.goto(server.url);
+    await waitReady(page);
+    const start = await canvasPixels(page);
+    await page.click("#mnuEines");
+    await page.click("#mnuMesures");
+    assert.deepEqual(await toolMarks(page), ["true", "false", "false", "false"]);
+    assert.equal(await benchHeight(page), 376);
+    assert.ok(await count(page, 0, 320, 563, 376, "black") > 300, "the strip's numbers");
+    assert.match(await page.evaluate(() => document.getElementById("strip").textContent),
+                 /s igual a menys 8,0 centímetres/);
+    await altKey(page, "i");
+    await page.keyboard.press("t");
+    await altKey(page, "i");
+    await page.keyboard.press("f");
+    assert.deepEqual(await toolMarks(page), ["true", "true", "true", "false"]);
+    for (const letter of ["m", "t", "f"]) {
+      await altKey(page, "i");
+      await page.keyboard.press(letter);
+    }
+    assert.deepEqual(await toolMarks(page), ["false", "false", "false", "false"]);
+    assert.equal(await benchHeight(page), 316);
+    assert.equal(await canvasPixels(page), start, "the start-up picture again");
+    assert.deepEqual(await page.evaluate(() => window.opticaErrors), []);
+  },
+
+  // An exercise link: the image hidden, the lens fixed against the mouse and
+  // the keys, a marker put by the mouse, Comprova and its sentence.
+  async Exercise({ page, server }) {
+    await openFresh(page, server.url + "#v=2&objecte=100&alcada=50&lent=300&focal=100&eix=175" +
+                    "&trama=0&feixos=1&prediccio=1&fixat=lent");
+    const image = () => count(page, 496, 180, 505, 226, "red");
+    assert.equal(await image(), 0, "the image hidden");
+    assert.equal(await valueText(page, 2), "x 300, fixat");
+    await page.evaluate(() => document.querySelectorAll(".handle")[2].focus());
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await valueText(page, 2), "x 300, fixat");
+    assert.ok(await lensAt(page, 300) > 200, "the lens left at 300");
+    await mouseDrag(page, [[420, 230], [421, 231]]);
+    assert.ok(await count(page, 414, 224, 428, 238, "purple") > 5, "the marker");
+    await altKey(page, "i");
+    await page.keyboard.press("c");
+    await page.waitForFunction(() => document.getElementById("noticeStatus").textContent !== "");
+    assert.equal(await page.evaluate(() => document.getElementById("noticeStatus").textContent),
+                 "La predicció és a 79 píxels de la imatge: real i invertida, com has previst.");
+    assert.ok(await image() > 20, "the image shown");
     assert.deepEqual(await page.evaluate(() => window.opticaErrors), []);
   },
 });

@@ -143,6 +143,23 @@ class Chromium(ListenedCase):
             self.assertIn("Objecte %s a l'esquerra de la lent" % place, said)
             self.assertIn("Distància focal de 100 píxels", said)
 
+    def test_tools_heard_the_strip_and_the_prediction_checked(self):
+        # Last, on the object's slider still: "Mesures" by Alt+I and its
+        # letter, heard with the strip's numbers; then a prediction, the marker
+        # reached by Tab after the five handles, moved by an arrow and checked
+        # by Enter, the verdict heard.
+        self.key("alt+i", "Mesures")
+        said = " ".join(self.key("m", "Mesures activades"))
+        self.assertIn("centímetres", said)
+        self.key("alt+i", "Mesures")
+        self.key("p", "Predicció")
+        for name in ("Punta de l'objecte", "Lent", "Focus", "Eix òptic"):
+            self.key("Tab", name)
+        self.key("Tab", "Marca de la predicció")
+        self.key("Right", "de la lent")
+        self.key("Return", "La predicció és a")
+
+
 if __name__ == "__main__":
     in_private_session()
     unittest.main(verbosity=2)

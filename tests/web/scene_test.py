@@ -364,6 +364,10 @@ class ScenePictures(SceneCase):
             self.driver.switch_to.default_content()
 
 
+# Each menu's button by the letter that Alt opens it with.
+BUTTONS = {"o": "mnuOpcions", "i": "mnuEines", "e": "mnuEscena"}
+
+
 class MenuBar(SceneCase):
     def setUp(self):
         self.open_fresh(self.server.url)
@@ -373,7 +377,7 @@ class MenuBar(SceneCase):
             "  value: () => Promise.resolve()});")
 
     def shown(self):
-        return [m for m in ("menuOpcions", "menuEscena")
+        return [m for m in ("menuOpcions", "menuEines", "menuEscena")
                 if self.driver.find_element("id", m).is_displayed()]
 
     def test_by_keyboard_as_a_menu_bar(self):
@@ -382,6 +386,8 @@ class MenuBar(SceneCase):
         self.press(Keys.ARROW_UP)
         self.assertEqual(self.focused(), "mnuPantalla")
         # Left and right go round the bar, each menu open on its first item.
+        self.press(Keys.ARROW_LEFT)
+        self.assertEqual((self.shown(), self.focused()), (["menuEines"], "mnuMesures"))
         self.press(Keys.ARROW_LEFT)
         self.assertEqual((self.shown(), self.focused()), (["menuOpcions"], "mnuTrama"))
         self.press(Keys.ARROW_LEFT)
@@ -392,10 +398,10 @@ class MenuBar(SceneCase):
         self.assertEqual((self.shown(), self.focused()), ([], "mnuOpcions"))
         # On the closed bar they move between the buttons; Tab reaches the
         # last one used, then the bench.
-        self.press(Keys.ARROW_RIGHT)
+        self.press(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
         self.assertEqual((self.shown(), self.focused()), ([], "mnuEscena"))
         self.assertEqual(self.driver.execute_script(
-            "return [mnuOpcions.tabIndex, mnuEscena.tabIndex]"), [-1, 0])
+            "return [mnuOpcions.tabIndex, mnuEines.tabIndex, mnuEscena.tabIndex]"), [-1, -1, 0])
         self.press(Keys.TAB)
         self.assertEqual(self.driver.execute_script(
             "return document.activeElement.getAttribute('aria-label')"), "Objecte")
@@ -414,7 +420,7 @@ class MenuBar(SceneCase):
         self.assertEqual(self.errors(), [])
 
     # Besides each item's letter: the arrows and Enter, Escape, and a choice or
-    # Escape after going over to the other menu.
+    # Escape after going over to the menu beside.
     MORE_CHOICES = [("o", [Keys.ARROW_DOWN, Keys.ENTER]), ("e", [Keys.ARROW_UP, Keys.ENTER]),
                     ("o", [Keys.ESCAPE]), ("e", [Keys.ESCAPE]),
                     ("o", [Keys.ARROW_RIGHT, Keys.ESCAPE]), ("e", [Keys.ARROW_LEFT, "f"])]
@@ -422,19 +428,21 @@ class MenuBar(SceneCase):
     def choices(self):
         """Every choice by keyboard in each menu, by the menu's letter and
         the keys from there: each item's letter as the page has it (but
-        "Sortir", which ends the page: nothing to go back to), then
+        "Sortir", which ends the page: nothing to go back to, and "Comprova",
+        there only while "Predicció", which "p" toggles, is on), then
         MORE_CHOICES."""
         letters = self.driver.execute_script(
-            "return ['mnuOpcions', 'mnuEscena'].map(b => {"
+            "return ['mnuOpcions', 'mnuEines', 'mnuEscena'].map(b => {"
             "  const menu = document.getElementById(document.getElementById(b)"
             "    .getAttribute('aria-controls'));"
             "  return [...menu.querySelectorAll('[aria-keyshortcuts]')]"
-            "    .filter(e => e.id !== 'mnuSortir')"
+            "    .filter(e => e.id !== 'mnuSortir' && e.id !== 'mnuComprova')"
             "    .map(e => e.getAttribute('aria-keyshortcuts').toLowerCase());"
             "})")
         self.assertEqual(letters[0], ["t", "f"])
-        self.assertEqual(letters[1][:3], ["c", "d", "v"])
-        return [(menu, [item]) for menu, items in zip("oe", letters) for item in items] + \
+        self.assertEqual(letters[1], ["m", "t", "f", "p"])
+        self.assertEqual(letters[2][:3], ["c", "d", "v"])
+        return [(menu, [item]) for menu, items in zip("oie", letters) for item in items] + \
             self.MORE_CHOICES
 
     def test_the_focus_goes_back_where_it_was(self):
@@ -448,7 +456,7 @@ class MenuBar(SceneCase):
         for start in ("handle", "button", "page"):
             for letter, keys in self.choices():
                 with self.subTest(start=start, menu=letter, keys=keys):
-                    button = "mnuOpcions" if letter == "o" else "mnuEscena"
+                    button = BUTTONS[letter]
                     if start == "handle":
                         self.driver.execute_script(lens + ".focus()")
                         self.press((Keys.ALT, letter))
@@ -463,7 +471,7 @@ class MenuBar(SceneCase):
                     closing = self.shown()
                     self.assertEqual(len(closing), 1)
                     if start == "page":
-                        button = "mnuOpcions" if closing == ["menuOpcions"] else "mnuEscena"
+                        button = "mnu" + closing[0][len("menu"):]
                     self.press(keys[-1])
                     self.assertEqual(self.shown(), [])
                     # After the choice's own work (the link copied, a picture saved).
@@ -510,10 +518,11 @@ class MenuBar(SceneCase):
         self.driver.execute_cdp_cmd("Accessibility.enable", {})
         bar = [("menubar", "Menú", {}),
                ("menuitem", "Opcions", {"expanded": False, "keyshortcuts": "Alt+O"}),
+               ("menuitem", "Eines", {"expanded": False, "keyshortcuts": "Alt+I"}),
                ("menuitem", "Escena", {"expanded": False, "keyshortcuts": "Alt+E"})]
         self.assertEqual(menu_as_read_aloud(self.driver), bar)
         self.driver.find_element("id", "mnuEscena").click()
-        self.assertEqual(menu_as_read_aloud(self.driver), bar[:2] + [
+        self.assertEqual(menu_as_read_aloud(self.driver), bar[:3] + [
             ("menuitem", "Escena", {"expanded": True, "keyshortcuts": "Alt+E"}),
             ("menu", "Escena", {}),
             ("menuitem", "Copia l'enllaç", {"keyshortcuts": "C"}),

@@ -3,6 +3,7 @@
 // not stretched with the rest: it holds the bench at the scale times the
 // device pixel ratio, on whole device pixels, and the program draws every
 // device pixel of it (view.js), as sharp as the desktop at that ratio.
+import { CLIENT_HEIGHT } from "./constants.js";
 import { running, bench } from "./program.js";
 import { canvas, screenSurface } from "./view.js";
 
@@ -34,7 +35,10 @@ function fit() {
   // The bench's ratio in 65536ths, as Qt's paint devices hold theirs: the
   // desktop scaled by as much draws at the very same ratio.
   const ratio = Math.max(1, Math.floor(s * dpr * 65536)) / 65536;
-  benchScale = ratio / dpr;
+  if (ratio / dpr !== benchScale) {
+    benchScale = ratio / dpr;
+    tellScale();
+  }
   fittedPixelRatio = dpr;
   if (ratio === screenSurface.ratio) return;
   screenSurface.fit(ratio);
@@ -42,6 +46,21 @@ function fit() {
   canvas.style.width = canvas.width / (s * dpr) + "px";
   canvas.style.height = canvas.height / (s * dpr) + "px";
   if (running()) bench._optica_paint();
+}
+
+// Hands the program the page's scale, which sizes the handles' boxes.
+export function tellScale() {
+  if (running()) bench._optica_scale(benchScale);
+}
+
+// The client area's height, taller by the strip while "Mesures" shows it:
+// the canvas and the page are fitted again at once, and drawn.
+export function setClientHeight(height) {
+  if (screenSurface.clientHeight === height) return;
+  screenSurface.clientHeight = height;
+  stage.style.height = height === CLIENT_HEIGHT ? "" : height + "px";
+  screenSurface.ratio = 0;  // a canvas of the new size, whatever the ratio
+  fit();
 }
 
 // A resolution query fires when the device pixel ratio changes (zoom,

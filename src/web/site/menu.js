@@ -1,4 +1,4 @@
-// The menu bar, "Opcions" and "Escena", by pointer, by keyboard and for
+// The menu bar, "Opcions", "Eines" and "Escena", by pointer, by keyboard and for
 // screen readers, as a desktop menu bar works. The page's markup defines the
 // menus and their items once (index.html); the module of each concern says
 // what its items do (onChoose) and keeps their check marks (setMark).
@@ -16,6 +16,16 @@ const menus = [...menuBar.querySelectorAll('[aria-haspopup="menu"]')].map((butto
   return { button, list, entries, key: letter(button),
            letters: Object.fromEntries(entries.map((e) => [letter(e), e])) };
 });
+// The items a menu shows now: an item may be hidden while it has nothing to do
+// ("Comprova" without "Predicció").
+function shown(m) {
+  return m.entries.filter((e) => !e.hidden);
+}
+// The item of a letter, while it shows.
+function byLetter(m, key) {
+  const item = m.letters[key];
+  return item && !item.hidden ? item : null;
+}
 // What each item does, as its concern's module says.
 const menuActions = new Map();
 
@@ -70,7 +80,8 @@ function openMenu(m, focusAt) {
   m.list.hidden = false;
   m.button.setAttribute("aria-expanded", "true");
   rove(m);
-  if (focusAt !== null) m.entries[(focusAt + m.entries.length) % m.entries.length].focus();
+  const items = shown(m);
+  if (focusAt !== null) items[(focusAt + items.length) % items.length].focus();
 }
 // Closes the open menu; with `refocus`, the focus goes back where it was
 // before the menu opened, or to the menu's button when that was nowhere (the
@@ -126,22 +137,23 @@ for (const m of menus) {
     item.addEventListener("click", () => choose(item));
   }
   m.list.addEventListener("keydown", (e) => {
-    const at = m.entries.indexOf(document.activeElement);
+    const items = shown(m);
+    const at = items.indexOf(document.activeElement);
     const key = e.key.toLowerCase();
     if (e.key === "ArrowDown" || e.key === "ArrowUp") {
-      const step = e.key === "ArrowDown" ? 1 : m.entries.length - 1;
-      m.entries[(Math.max(at, 0) + step) % m.entries.length].focus();
+      const step = e.key === "ArrowDown" ? 1 : items.length - 1;
+      items[(Math.max(at, 0) + step) % items.length].focus();
     } else if (e.key === "Home" || e.key === "End") {
-      m.entries[e.key === "Home" ? 0 : m.entries.length - 1].focus();
+      items[e.key === "Home" ? 0 : items.length - 1].focus();
     } else if (SIDEWAYS[e.key]) {
       const next = beside(m, SIDEWAYS[e.key]);
       openMenu(next, 0);
     } else if (e.key === "Enter" || e.key === " ") {
-      if (at >= 0) choose(m.entries[at]);
+      if (at >= 0) choose(items[at]);
     } else if (e.key === "Escape") {
       closeMenu(true);
-    } else if (!e.ctrlKey && !e.metaKey && m.letters[key]) {
-      choose(m.letters[key]);
+    } else if (!e.ctrlKey && !e.metaKey && byLetter(m, key)) {
+      choose(byLetter(m, key));
     } else {
       return;
     }
@@ -151,7 +163,7 @@ for (const m of menus) {
 document.addEventListener("keydown", (e) => {
   if (ended) return;
   // Alt and a menu's letter open it, as on the desktop (Alt+O "Opcions",
-  // Alt+E "Escena"); then an item's letter chooses it.
+  // Alt+I "Eines", Alt+E "Escena"); then an item's letter chooses it.
   const byAlt = e.altKey && !e.ctrlKey && menus.find((m) =>
     e.code === "Key" + m.key.toUpperCase() || e.key.toLowerCase() === m.key);
   const open = openedMenu();
@@ -159,7 +171,7 @@ document.addEventListener("keydown", (e) => {
     e.preventDefault();
     openMenu(byAlt, 0);
   } else if (open && !open.list.contains(document.activeElement)) {
-    const item = open.letters[e.key.toLowerCase()];
+    const item = byLetter(open, e.key.toLowerCase());
     if (item) {
       e.preventDefault();
       choose(item);

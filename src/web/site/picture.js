@@ -7,13 +7,14 @@ import { PICTURE_RATIO } from "./constants.js";
 import { onChoose } from "./menu.js";
 import { showNotice } from "./notice.js";
 import { bench, handedBack } from "./program.js";
-import { Surface } from "./view.js";
+import { Surface, screenSurface } from "./view.js";
 
 const PAPER = 0xffffff;
 
 // The scene on a canvas of its own, at PICTURE_RATIO device pixels a pixel.
 function pictureCanvas() {
   const surface = new Surface(document.createElement("canvas"), PAPER);
+  surface.clientHeight = screenSurface.clientHeight;  // with the strip, if it shows
   surface.fit(PICTURE_RATIO);
   // The check marks and the rest come from the screen's view.
   const view = bench.view;

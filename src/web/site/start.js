@@ -3,14 +3,16 @@
 // any. Each concern is a module of its own; the view that the program calls
 // is made here of theirs.
 import { wantCursor } from "./cursor.js";
-import { refit } from "./fit.js";
+import { refit, tellScale } from "./fit.js";
 import "./full_screen.js";
+import { inflate } from "./inflate.js";
 import { linkView, openAddressScene } from "./link.js";
 import { hideMessage } from "./message.js";
 import { keepOffline } from "./offline.js";
 import { optionsView } from "./options.js";
 import "./picture.js";
 import "./pointer.js";
+import "./prediction.js";
 import { bench, started } from "./program.js";
 import "./quit.js";
 import { screenSurface } from "./view.js";
@@ -20,6 +22,14 @@ import { startWords, wordsView } from "./words.js";
 // shape, the menu's check marks and what it hands back in words.
 const view = Object.assign(screenSurface.calls(), { cursor: wantCursor }, optionsView, wordsView,
   linkView);
+
+// The single file's program carries its WebAssembly compressed, for the
+// program to take as its binary (pack_program.js); the site's, as it is.
+function packedBinary() {
+  const packed = window.opticaPackedProgram;
+  if (typeof packed !== "string") return {};
+  return { wasmBinary: inflate(Uint8Array.from(atob(packed), (c) => c.charCodeAt(0))) };
+}
 
 // Settles once the page has all its files, whether it started or not.
 let pageStarted = Promise.resolve();
@@ -31,12 +41,14 @@ if (typeof createOptica !== "function") {
   view.cls();
   pageStarted = createOptica({
     view,
+    ...packedBinary(),
     // A failure after start shows the page's message too (index.html).
     onAbort: (what) => window.opticaFail(bench === null
       ? "no s'ha pogut iniciar optica.js: " + what : "optica.js s'ha aturat: " + what),
   }).then((module) => {
     if (window.opticaFailed) return;
     started(module);
+    tellScale();
     openAddressScene(true);
     startWords();
     hideMessage();

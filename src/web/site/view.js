@@ -18,6 +18,7 @@ export class Surface {
     this.ctx = target.getContext("2d", { alpha: false });
     this.paper = paper;
     this.ratio = 0;  // until fitted
+    this.clientHeight = CLIENT_HEIGHT;  // the bench's, and the strip's while it shows
     this.textAscent = WINDOW_FONT_PIXELS;
     // Set by the tests: every fill, segment and text of the last redraw, to
     // tell lines along rows and columns (device pixels) from slanted lines and
@@ -37,7 +38,7 @@ export class Surface {
     const ctx = this.ctx;
     this.ratio = ratio;
     this.canvas.width = Math.round(CLIENT_WIDTH * ratio);
-    this.canvas.height = Math.round(CLIENT_HEIGHT * ratio);
+    this.canvas.height = Math.round(this.clientHeight * ratio);
     this.forget();
     ctx.lineWidth = 1;
     ctx.font = WINDOW_FONT;

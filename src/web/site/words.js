@@ -1,9 +1,11 @@
 // The bench for the keyboard and screen readers.
 import { HANDLE_COUNT, SLIDER_KEYS } from "./constants.js";
 import { closeMenu, focusMenuBar } from "./menu.js";
+import { check } from "./prediction.js";
 import { bench, decoded, running } from "./program.js";
 
-// Tab visits the five handles after the menu. Each is the page's own slider,
+// Tab visits the five handles after the menu, and the prediction's marker
+// while "Predicció" is on. Each is the page's own slider,
 // so that a screen reader can move it by its increment and decrement too (the
 // swipes on a touch screen); the program hands over each one's name, value,
 // bounds, orientation and box. A key on a handle, and a value that a screen
@@ -15,9 +17,12 @@ import { bench, decoded, running } from "./program.js";
 const handleBox = document.getElementById("handles");
 const handles = [...handleBox.querySelectorAll(".handle")];
 const sceneText = document.getElementById("scene");
+const stripText = document.getElementById("strip");
+let stripShown = "";  // the strip's text as last told
 const changeText = document.getElementById("sceneChange");
 // The keys on a slider, by the program's numbers.
 const sliderKeys = new Map(Object.entries(SLIDER_KEYS));
+const MARKER = HANDLE_COUNT - 1;  // the last, after the five
 const values = new Array(HANDLE_COUNT).fill(0);  // each slider's value, as the program last told it
 let stepping = false;  // a key has stepped a handle; the scene is told once it ends
 
@@ -52,13 +57,29 @@ export const wordsView = {
     clearTimeout(sayAgainTimer);
     changeText.textContent = decoded(bytes);
   },
-  // A handle as the program has it: its name and value in words, its slider,
-  // and its box in bench pixels (inside the canvas, so that its focus ring
-  // shows even when the handle itself lies off the visible bench).
+  // The strip's lines as the page's text, a paragraph each, for a screen
+  // reader to read where they stand (after the handles); none while it is not
+  // shown. The scene's words say its numbers too, and its change when toggled.
+  strip(bytes) {
+    const text = decoded(bytes);
+    if (text === stripShown) return;
+    stripShown = text;
+    stripText.replaceChildren(...text.split("\n").filter((line) => line)
+      .map((line) => Object.assign(document.createElement("p"), { textContent: line })));
+    stripText.hidden = !text;
+  },
+  // A handle as the program has it: its name and value in words, its slider
+  // (read-only for a handle the exercise fixed, and for the marker, which
+  // the arrows move either way), whether it is there at all, and its box in
+  // bench pixels (inside the canvas, so that its focus ring shows even when
+  // the handle itself lies off the visible bench).
   handle(i, name, text, slider, box) {
     const h = handles[i];
+    if (h.hidden === slider.shown) h.hidden = !slider.shown;
     setAttribute(h, "aria-label", decoded(name));
     setAttribute(h, "aria-valuetext", decoded(text));
+    if (slider.readOnly) setAttribute(h, "aria-readonly", "true");
+    else if (h.hasAttribute("aria-readonly")) h.removeAttribute("aria-readonly");
     h.classList.toggle("vertical", slider.vertical);
     // The bounds before the value, which the slider holds within them.
     h.min = String(slider.min);
@@ -93,6 +114,12 @@ function onHandleKey(e) {
   if (e.key.toLowerCase() === DESCRIBE_KEY) {
     e.preventDefault();
     describeAll();
+    return;
+  }
+  if (e.key === "Enter" && i === MARKER) {
+    e.preventDefault();
+    steppingEnded();
+    check();
     return;
   }
   const key = sliderKeys.get(e.key);
