@@ -196,7 +196,10 @@ void Form1::FitStrip(bool shown)
     // gave it; a full or maximized window keeps its size, and before the first show the
     // window takes its size from the bench's.
     if (sized_ && !isFullScreen() && !isMaximized()) {
-        resize(width(), height() + (shown ? StripHeight : -StripHeight));
+        // Once the menu that toggled it has closed and given the keyboard back.
+        const int by = shown ? StripHeight : -StripHeight;
+        QMetaObject::invokeMethod(
+            this, [this, by] { resize(width(), height() + by); }, Qt::QueuedConnection);
     }
 }
 

@@ -166,7 +166,7 @@ class Desktop(ListenedCase):
         self.wait_for_height(height + 60)
         # Predicció, a marker put by the mouse, and Comprova's verdict.
         self.open_menu("i", "Mesures")
-        self.xdotool("key", "p")
+        self.key("p", "Predicció activada")
         self.xdotool("mousemove", "--sync", str(x + 480), str(y + 290), "click", "1")
         self.open_menu("i", "Mesures")
         self.key("c", "La predicció és a ")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -149,6 +150,36 @@ std::string PictureMatchesScreen(const QImage& picture, const Screen& s)
                " background ones as the window shows them";
     }
     return {};
+}
+
+// Answers the save dialog of the title as a user does: the path typed in its
+// name field, then Return until the file is there (a first Return may only
+// take the completion that the typed folder offers). The program writes the
+// file whole under a temporary name, so once it is there it is complete.
+std::string SaveAs(OpticaSession& optica, const QString& title, const QString& typed,
+                   const QString& saved)
+{
+    if (std::string error = optica.WaitForWindow(title); !error.empty()) {
+        return error;
+    }
+    if (std::string error = optica.Type(typed); !error.empty()) {
+        return error;
+    }
+    std::string answer;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (std::string error = optica.Keys({QStringLiteral("Return")}); !error.empty()) {
+            return error;
+        }
+        answer = optica.WaitFor(
+            [&](const Screen&) -> std::string {
+                return QFileInfo::exists(saved) ? "" : "no " + saved.toStdString() + " saved";
+            },
+            10'000);
+        if (answer.empty()) {
+            return {};
+        }
+    }
+    return answer;
 }
 
 class OpticaWindow : public ::testing::Test {
@@ -329,14 +360,10 @@ TEST_F(OpticaWindow, EscenaSavesThePictureAndTheVectorPictureWhereTheDialogSays)
 
     ASSERT_EQ(optica_->Focus(), "");
     ASSERT_EQ(optica_->Keys({QStringLiteral("alt+e"), QStringLiteral("d")}), "");
-    ASSERT_EQ(optica_->WaitForWindow(QStringLiteral("Desa la imatge")), "");
     // The proposed name is selected: typing replaces it, and the suffix comes by itself.
-    ASSERT_EQ(optica_->Type(folder.filePath(QStringLiteral("by-keys"))), "");
-    ASSERT_EQ(optica_->Keys({QStringLiteral("Return")}), "");
     const QString png = folder.filePath(QStringLiteral("by-keys.png"));
-    ASSERT_EQ(optica_->WaitFor([&](const Screen&) -> std::string {
-        return QImage(png).isNull() ? "no picture saved" : "";
-    }),
+    ASSERT_EQ(SaveAs(*optica_, QStringLiteral("Desa la imatge"),
+                     folder.filePath(QStringLiteral("by-keys")), png),
               "");
     EXPECT_EQ(PictureMatchesScreen(QImage(png), window), "");
 
@@ -353,13 +380,9 @@ TEST_F(OpticaWindow, EscenaSavesThePictureAndTheVectorPictureWhereTheDialogSays)
     }),
               "");
     ASSERT_EQ(optica_->Click({left + 40, (lines[2].first + lines[2].second) / 2}), "");
-    ASSERT_EQ(optica_->WaitForWindow(QStringLiteral("Desa la imatge vectorial")), "");
-    ASSERT_EQ(optica_->Type(folder.filePath(QStringLiteral("by-mouse"))), "");
-    ASSERT_EQ(optica_->Keys({QStringLiteral("Return")}), "");
     QFile svg(folder.filePath(QStringLiteral("by-mouse.svg")));
-    ASSERT_EQ(optica_->WaitFor([&](const Screen&) -> std::string {
-        return svg.exists() && svg.size() > 0 ? "" : "no vector picture saved";
-    }),
+    ASSERT_EQ(SaveAs(*optica_, QStringLiteral("Desa la imatge vectorial"),
+                     folder.filePath(QStringLiteral("by-mouse")), svg.fileName()),
               "");
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QByteArray text = svg.readAll();
@@ -408,13 +431,9 @@ TEST_F(OpticaWindow, AnExerciseLinkHidesTheImageUntilComprova)
     ASSERT_TRUE(folder.isValid());
     ASSERT_EQ(optica_->Focus(), "");
     ASSERT_EQ(optica_->Keys({QStringLiteral("alt+e"), QStringLiteral("d")}), "");
-    ASSERT_EQ(optica_->WaitForWindow(QStringLiteral("Desa la imatge")), "");
-    ASSERT_EQ(optica_->Type(folder.filePath(QStringLiteral("worksheet"))), "");
-    ASSERT_EQ(optica_->Keys({QStringLiteral("Return")}), "");
     const QString png = folder.filePath(QStringLiteral("worksheet.png"));
-    ASSERT_EQ(optica_->WaitFor([&](const Screen&) -> std::string {
-        return QImage(png).isNull() ? "no picture saved" : "";
-    }),
+    ASSERT_EQ(SaveAs(*optica_, QStringLiteral("Desa la imatge"),
+                     folder.filePath(QStringLiteral("worksheet")), png),
               "");
     const QImage worksheet = QImage(png).convertToFormat(QImage::Format_RGB32);
     int red = 0, purple = 0, blue = 0;
