@@ -32,6 +32,8 @@ void OpenLink(Form1& window, std::string_view link)
         throw std::runtime_error("the link " + std::string(link) + ' ' + reading.problem);
     }
     window.Open(*reading.setup);
+    // The window grows by the strip from the event loop, as after a menu's toggle.
+    QCoreApplication::processEvents();
 }
 
 // The lesson's scenes, as links: each opens as the desktop opens its link.
