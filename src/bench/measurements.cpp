@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace optica {
@@ -11,20 +12,29 @@ namespace {
 
 constexpr const char* kMinus = "\u2212";
 
+// Past this a length is no number a lesson reads; it is also where a double
+// stops holding every whole number of tenths.
+constexpr double kTooLarge = 1e15;
+
 // `value` with `decimals` decimals and a decimal comma; a value that rounds
-// to zero is written without a sign.
+// to zero is written without a sign. Written by hand: printf's formatting of
+// reals would add a tenth to the page's program.
 std::string Fixed(double value, int decimals)
 {
-    std::array<char, 64> digits{};
-    std::snprintf(digits.data(), digits.size(), "%.*f", decimals, std::fabs(value));
-    std::string text = digits.data();
-    for (char& c : text) {
-        if (c == '.') {
-            c = ',';
-        }
+    double unit = 1;
+    for (int i = 0; i < decimals; ++i) {
+        unit *= 10;
     }
-    const bool zero = text.find_first_not_of("0,") == std::string::npos;
-    return (value < 0 && !zero ? std::string(kMinus) : std::string()) + text;
+    const double a = std::fabs(value);
+    if (!(a < kTooLarge)) {
+        return "fora de mesura";
+    }
+    const auto scaled = static_cast<std::uint64_t>(std::round(a * unit));
+    const auto whole = static_cast<std::uint64_t>(unit);
+    std::string fraction = std::to_string(scaled % whole);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    std::string text = std::to_string(scaled / whole) + (decimals > 0 ? "," + fraction : "");
+    return (value < 0 && scaled != 0 ? std::string(kMinus) : std::string()) + text;
 }
 
 // A length in the equation: "8,0", or "(−8,0)" where its sign must not run

@@ -92,7 +92,7 @@ Box BoxOf(const BenchState& s, const Exercise& ex, Handle h, double viewWidth, d
     return BoxOf(at, h, viewWidth, viewHeight);
 }
 
-bool KeyStep(BenchState& s, Exercise& ex, WindowServices& w, Handle h, float step)
+bool KeyStep(BenchState& s, Exercise& ex, WindowServices& w, Handle h, double step)
 {
     if (IsFixed(ex.fixed, h) || ex.prediction.dragging) {
         return false;
@@ -111,7 +111,7 @@ bool HandleKey(BenchState& s, Exercise& ex, WindowServices& w, Handle h, SliderK
         if (IsFixed(ex.fixed, h)) {
             return false;
         }
-        const std::optional<float> step = StepForKey(s, h, key, shift);
+        const std::optional<double> step = StepForKey(s, h, key, shift);
         return step && KeyStep(s, ex, w, h, *step);
     }
     if (Dragging(s, ex)) {

@@ -40,7 +40,7 @@ Box BoxOf(const BenchState& s, const Exercise& ex, Handle h, double viewWidth, d
 // KeyStep for a handle the exercise did not fix; a change of the bench starts a
 // new prediction. Nothing for a fixed handle, the marker, or while a pointer
 // holds the marker. True when the scene must be redrawn.
-[[nodiscard]] bool KeyStep(BenchState& s, Exercise& ex, WindowServices& w, Handle h, float step);
+[[nodiscard]] bool KeyStep(BenchState& s, Exercise& ex, WindowServices& w, Handle h, double step);
 
 // A key on the focused handle, what every shell calls: the step StepForKey
 // gives, through the KeyStep above; for the marker an arrow moves it by

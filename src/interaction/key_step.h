@@ -30,13 +30,15 @@ enum class Orientation { Horizontal, Vertical };
 Orientation OrientationOf(Handle h);
 
 // Moves the handle by `step` pixels along its direction (x, or y downward),
-// through the same drag as a pointer's: the handle's drag flag, one MouseMove
-// at its present place plus the step, MouseUp. So every drag rule holds, and a
-// step that a rule refuses changes nothing; unlike a press, it reaches a handle
-// that another one covers. The hint goes as a drag's first move takes it; the
-// pointer's shape is left as it was. Nothing happens while a pointer drag is
-// under way, nor for a step that is not finite, nor for the marker. Returns true when the scene
-// must be redrawn.
-[[nodiscard]] bool KeyStep(BenchState& s, WindowServices& w, Handle h, float step);
+// through the same drag as a pointer's: the handle's drag flag, one move (in
+// double precision, DragMove) to its present place plus the step, MouseUp. So
+// every drag rule holds, and a step that a rule refuses changes nothing;
+// unlike a press, it reaches a handle that another one covers. The hint goes
+// as a drag's first move takes it; the pointer's shape is left as it was.
+// Nothing happens while a pointer drag is under way, nor for a step that is
+// not finite or that takes the handle's value beyond the bound its slider
+// advertises where no drag rule sets one (BoundsOf), nor for the marker.
+// Returns true when the scene must be redrawn.
+[[nodiscard]] bool KeyStep(BenchState& s, WindowServices& w, Handle h, double step);
 
 }  // namespace optica

@@ -9,7 +9,7 @@ namespace optica {
 
 namespace {
 
-bool DragStep(BenchState& s, float X, float Y)
+bool DragStep(BenchState& s, double X, double Y)
 {
     if (s.DragHeight == 1) {
         s.ObjectHeight = s.AxisY - Y;
@@ -82,12 +82,18 @@ void MouseDown(BenchState& s, WindowServices& w, float X, float Y, double reach)
 
 bool MouseMove(BenchState& s, WindowServices& w, float X, float Y)
 {
-    s.HintVisible = 0;
     if (Dragging(s)) {
-        return DragStep(s, X, Y);
+        return DragMove(s, X, Y);
     }
+    s.HintVisible = 0;
     Hover(s, w, HandleLocks{}, X, Y);
     return true;
+}
+
+bool DragMove(BenchState& s, double X, double Y)
+{
+    s.HintVisible = 0;
+    return Dragging(s) && DragStep(s, X, Y);
 }
 
 void MouseUp(BenchState& s, WindowServices& w)

@@ -15,6 +15,11 @@ inline constexpr float HintOffset = 10;
 // A press grabs the handle within reach of the pointer (see HitTest).
 void MouseDown(BenchState& s, WindowServices& w, float X, float Y, double reach = HitTolerance);
 [[nodiscard]] bool MouseMove(BenchState& s, WindowServices& w, float X, float Y);
+// MouseMove during a drag, at a place in double precision: the key steps' and
+// the screen readers' way through the drag rules, whose places need not fit a
+// float. The hint goes; false, with nothing changed, when the drag rule refuses
+// the place or no drag is under way.
+[[nodiscard]] bool DragMove(BenchState& s, double X, double Y);
 void MouseUp(BenchState& s, WindowServices& w);
 
 // The same with an exercise beside the bench. A fixed handle's band is dead

@@ -32,6 +32,9 @@ public:
     // Without one, a prediction not yet checked, as DrawBench takes it.
     SceneNews Tell(const BenchState& s, const WindowServices& w);
     SceneNews Tell(const BenchState& s, const WindowServices& w, const Prediction& p);
+    // Forgets the scene last told: the next Tell is as the first, with no
+    // change, for a scene opened whole (a link's), which nobody made by a step.
+    void Forget() { told_.reset(); }
 
 private:
     struct Told {

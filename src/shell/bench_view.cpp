@@ -16,6 +16,7 @@
 #include "interaction/exercise_handles.h"
 #include "interaction/handle_box.h"
 #include "interaction/handle_slider.h"
+#include "interaction/pointer_handling.h"
 #include "interaction/pointer_input.h"
 #include "shell/bench_accessible.h"
 #include "shell/pointer_kind_of.h"
@@ -62,6 +63,10 @@ BenchView::BenchView(BenchState& state, Exercise& exercise, const OptionItems& i
         return true;
     }();
     setMouseTracking(true);
+    // Touches come as the mouse events Qt makes of them (the bench ignores the
+    // touch events themselves), but only a widget that takes touch events is
+    // told when a touch sequence is cancelled.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     // The right button drags like the others; no context menu may take it over.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // Every paint covers the whole widget, so Qt need not erase it first.
@@ -74,21 +79,29 @@ BenchView::BenchView(BenchState& state, Exercise& exercise, const OptionItems& i
     // its own: its name, and the scene in words as its description.
     setAccessibleName(QStringLiteral("Banc òptic"));
     // A checkable action flips its mark before it reports the toggle, and the
-    // menu repaints the bench afterwards: a menu's picture has no mark.
+    // menu repaints the bench afterwards: a menu's picture has no mark. Only
+    // the user's toggle is told: a mark set by opening a scene is no change.
     for (QAction* option : items) {
         const bool strip = option == items[static_cast<std::size_t>(MenuOption::Mesures)];
-        connect(option, &QAction::toggled, this, [this, strip] {
+        connect(option, &QAction::toggled, this, [this] {
             markShown_ = false;
             KeepPlace();
-            // Shown, the strip is read out once, after the toggle's sentence;
-            // after that it is there to be read.
-            TellScene(strip ? StripText() : QString());
         });
+        // Shown, the strip is read out once, after the toggle's sentence;
+        // after that it is there to be read.
+        connect(option, &QAction::triggered, this,
+                [this, strip] { TellScene(strip ? StripText() : QString()); });
     }
 }
 
 bool BenchView::event(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::TouchCancel:
+    case QEvent::UngrabMouse:
+    case QEvent::WindowDeactivate: EndDrag(); break;
+    default: break;
+    }
     const bool handled = QWidget::event(event);
     // Shown, or a drag ended: the words catch up with the picture.
     if (event->type() == QEvent::Show || event->type() == QEvent::MouseButtonRelease) {
@@ -99,7 +112,7 @@ bool BenchView::event(QEvent* event)
 
 void BenchView::TellScene(const QString& more)
 {
-    const SceneNews news = teller_.Tell(state_, services_);
+    const SceneNews news = teller_.Tell(state_, services_, exercise_.prediction);
     if (news.wholeChanged) {
         description_ = QString::fromStdString(news.whole);
     }
@@ -289,6 +302,14 @@ void BenchView::mouseReleaseEvent(QMouseEvent*)
     PointerUp(state_, exercise_, services_);
 }
 
+void BenchView::EndDrag()
+{
+    if (Dragging(state_, exercise_)) {
+        PointerUp(state_, exercise_, services_);
+        TellScene();
+    }
+}
+
 void BenchView::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<Handle> h = FocusedHandle();
@@ -404,6 +425,13 @@ std::optional<int> BenchView::PlaceOf(Handle h) const
     return static_cast<int>(at - handles.begin());
 }
 
+void BenchView::SceneOpened()
+{
+    teller_.Forget();
+    TellScene();
+    update();
+}
+
 void BenchView::Place(int place, bool mark)
 {
     const bool moved = place != place_;
@@ -456,6 +484,7 @@ void BenchView::focusInEvent(QFocusEvent* event)
 
 void BenchView::focusOutEvent(QFocusEvent*)
 {
+    EndDrag();
     ShowMark(false);
     if (stepping_) {
         // The key's release may never come here.

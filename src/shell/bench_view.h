@@ -77,6 +77,9 @@ public:
     // A widget position as a client position, and back.
     QPointF ToClient(QPointF widget) const { return (widget - offset_) / scale_; }
     QPointF FromClient(QPointF client) const { return client * scale_ + offset_; }
+    // A scene opened whole, bench and check marks (a link's): redrawn, and
+    // its words taken as at start, with nothing announced.
+    void SceneOpened();
 
 signals:
     // What changed in the scene when a drag, a key step or a toggle ended, in
@@ -120,6 +123,10 @@ private:
     bool Change(const std::function<bool()>& change);
     // Drops the focus from the marker once it is no more a handle.
     void KeepPlace();
+    // Ends a drag whose release will never come here (the focus or the grab
+    // gone to another window or a popup, a touch sequence cancelled), as a
+    // release ends it, so that the handle stops following the bare pointer.
+    void EndDrag();
     void PaintMark(QPainter& painter) const;
     // The scale and offset of a fitted client area for the widget's size.
     void Fit();

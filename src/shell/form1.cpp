@@ -80,7 +80,7 @@ void Form1::Open(const SceneSetup& setup)
     for (const MenuOption option : AllMenuOptions) {
         Item(option).setChecked(MarkOf(setup.options, option));
     }
-    view_->update();
+    view_->SceneOpened();
 }
 
 SceneOptions Form1::Options() const

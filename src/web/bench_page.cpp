@@ -57,7 +57,7 @@ void BenchPage::PointerUp()
     }
 }
 
-void BenchPage::KeyStep(Handle h, float step)
+void BenchPage::KeyStep(Handle h, double step)
 {
     if (!ended_ && optica::KeyStep(state_, w_, h, step)) {
         DrawBench(state_, w_);
@@ -66,7 +66,7 @@ void BenchPage::KeyStep(Handle h, float step)
 
 void BenchPage::PressKey(Handle h, SliderKey key, bool shift)
 {
-    if (const std::optional<float> step = StepForKey(state_, h, key, shift)) {
+    if (const std::optional<double> step = StepForKey(state_, h, key, shift)) {
         KeyStep(h, *step);
     }
 }

@@ -109,9 +109,11 @@ const NumbersCase kNumberCases[] = {
 
 // Every number of the strip against the picture drawn with it: the object's
 // stem, the lens, the focal tick and the image's stem as the window gets them,
-// within the strip's rounding (and the single precision of a far image's x).
+// within the strip's rounding (a half either way; and the single
+// precision of a far image's x).
 TEST(Measurements, EveryNumberAgreesWithTheDrawing)
 {
+    constexpr double tenth = 0.05 + 1e-6;
     for (const auto& c : kNumberCases) {
         SCOPED_TRACE(c.name);
         const RecordingSurface w = Drawn(BenchOf(c.setup), {MenuOption::Mesures});
@@ -122,9 +124,9 @@ TEST(Measurements, EveryNumberAgreesWithTheDrawing)
         const auto image = First(w, Red);
         ASSERT_TRUE(axis && focusTick && lens && object);
         const double lensX = lens->x1;
-        EXPECT_NEAR(Number(Cell(w, "s = ")), (object->x1 - lensX) / 25, 0.05);
-        EXPECT_NEAR(Number(Cell(w, "f\u2032 = ")), (focusTick->x1 - lensX) / 25, 0.05);
-        EXPECT_NEAR(Number(Cell(w, "y = ")), (axis->y1 - object->y2) / 25, 0.05);
+        EXPECT_NEAR(Number(Cell(w, "s = ")), (object->x1 - lensX) / 25, tenth);
+        EXPECT_NEAR(Number(Cell(w, "f\u2032 = ")), (focusTick->x1 - lensX) / 25, tenth);
+        EXPECT_NEAR(Number(Cell(w, "y = ")), (axis->y1 - object->y2) / 25, tenth);
         ASSERT_EQ(image.has_value(), c.image);
         if (!image) {
             EXPECT_EQ(Cell(w, "s\u2032 = "), NoImageText);
@@ -133,9 +135,9 @@ TEST(Measurements, EveryNumberAgreesWithTheDrawing)
             continue;
         }
         const double sImage = (image->x1 - lensX) / 25;
-        const double slack = 0.05 + 1e-6 * std::fabs(image->x1);
+        const double slack = tenth + 1e-6 * std::fabs(image->x1);
         EXPECT_NEAR(Number(Cell(w, "s\u2032 = ")), sImage, slack);
-        EXPECT_NEAR(Number(Cell(w, "y\u2032 = ")), (axis->y1 - image->y2) / 25, 0.05);
+        EXPECT_NEAR(Number(Cell(w, "y\u2032 = ")), (axis->y1 - image->y2) / 25, tenth);
         EXPECT_NEAR(Number(Cell(w, "\u03b2 = ")), (image->x1 - lensX) / (object->x1 - lensX),
                     0.005 + 1e-6 * std::fabs(image->x1));
     }
@@ -208,7 +210,8 @@ TEST(Measurements, NumbersAsATextbookPrintsThem)
     EXPECT_EQ(LengthText(404.0), "404,0 cm");
     EXPECT_EQ(LengthText(-0.96), "\u22121,0 cm");
     EXPECT_EQ(FactorText(-0.004), "0,00");
-    EXPECT_EQ(FactorText(2.625), "2,62");  // nearest, ties as printf rounds binary values
+    EXPECT_EQ(FactorText(2.625), "2,63");  // a half away from zero, as by hand
+    EXPECT_EQ(LengthText(12345678.96), "12345679,0 cm");
 }
 
 // The strip only while it is checked; with it, the grid stops at the bench's

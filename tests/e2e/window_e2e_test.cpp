@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "x_session.h"
 
@@ -519,17 +520,56 @@ TEST_F(OpticaWindow, StaysResponsiveAndBoundedUnderThousandsOfDragMoves)
     ExitThroughTheMenu();
 }
 
-TEST(OpticaWithoutADisplay, EndsAtOnceAndSaysHowToRunItInAVirtualOne)
+// With no display in the environment, Qt decides from its own options: where
+// no platform opens, the program ends at once and says why in its own words
+// and Qt's; its help and a bad link are told as anywhere.
+TEST(OpticaWithoutADisplay, EndsAtOnceAndSaysWhyUnlessQtsOptionsNameAPlatform)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         env.remove(QString::fromLatin1(name));
     }
-    const RunResult r = e2e::Run(env, QStringLiteral(OPTICA_BINARY), {});
-    ASSERT_TRUE(r.finished);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains("needs a graphical display")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("xvfb-run -a optica")) << r.err.toStdString();
+    const struct {
+        const char* what;
+        QStringList args;
+        int status;
+        std::vector<const char*> says;  // on standard output for status 0, else on standard error
+    } cases[] = {
+        {"nothing", {}, 1, {"no s'ha pogut obrir cap finestra", "xvfb-run -a optica", "xcb"}},
+        {"a platform that is none",
+         {"-platform", "capdaquestes"},
+         1,
+         {"no s'ha pogut obrir cap finestra", "capdaquestes"}},
+        {"help", {"--help"}, 0, {"Ús: optica [ENLLAÇ]"}},
+        {"a bad link", {"v=1&objecte=300"}, 2, {"No s'ha pogut obrir l'escena de l'enllaç"}},
+        // Qt opens its offscreen platform, takes its options out, and leaves
+        // the program's own: an unknown one.
+        {"the offscreen platform",
+         {"-platform", "offscreen", "-style", "fusion", "--trama"},
+         2,
+         {"no es coneix l'opció «--trama»"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult r = e2e::Run(env, QStringLiteral(OPTICA_BINARY), c.args);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.exitCode, c.status);
+        const QString said = QString::fromUtf8(c.status == 0 ? r.out : r.err);
+        for (const char* words : c.says) {
+            EXPECT_TRUE(said.contains(QString::fromUtf8(words))) << said.toStdString();
+        }
+    }
+}
+
+// The display named by Qt's options alone, as on a machine whose session sets
+// none: the window opens there.
+TEST_F(OpticaWindow, OpensOnTheDisplayThatQtsOptionsName)
+{
+    optica_.reset();
+    optica_ = std::make_unique<OpticaSession>(*display_, QStringLiteral(OPTICA_BINARY));
+    optica_->DisplayByOptions();
+    ASSERT_EQ(optica_->Launch(), "");
+    ExpectStillRunning();
 }
 
 class OpticaWindowAtScaleTwo : public OpticaWindow {

@@ -208,8 +208,16 @@ std::string OpticaSession::Launch()
     if (scale_ != 1) {
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale_));
     }
+    QStringList arguments = arguments_;
+    if (displayByOptions_) {
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        arguments = QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"),
+                                QStringLiteral("-display"), display_.name()} +
+                    arguments;
+    }
     process_.setProcessEnvironment(env);
-    process_.start(program_, arguments_);
+    process_.start(program_, arguments);
     if (!process_.waitForStarted(10'000)) {
         return "optica did not start: " + process_.errorString().toStdString();
     }

@@ -113,6 +113,9 @@ public:
     // Launches optica, finds its window by title and waits for the first
     // scene; empty on success, otherwise what went wrong.
     std::string Launch();
+    // The next Launch names the display only by Qt's options (-platform xcb
+    // -display NAME), with neither DISPLAY nor QT_QPA_PLATFORM set.
+    void DisplayByOptions() { displayByOptions_ = true; }
 
     // The window's outer size in device pixels, as the X server has it.
     QSize WindowSize() const { return windowSize_; }
@@ -161,6 +164,7 @@ private:
     QString program_;
     int scale_;
     QStringList arguments_;
+    bool displayByOptions_ = false;
     QSize windowSize_;
     QProcess process_;
     QString windowId_;

@@ -383,7 +383,7 @@ Event EventHarness::NextEvent(ChoiceSource& src) const
         const Handle h = HandleOrder[static_cast<std::size_t>(e.handle)];
         e.key = static_cast<SliderKey>(src.Below(8));
         e.shift = src.OneIn(3);
-        std::optional<float> step = StepForKey(state_, h, e.key, e.shift);
+        std::optional<double> step = StepForKey(state_, h, e.key, e.shift);
         if (!step) {
             // Not a key of this handle: an arrow along it instead.
             const bool vertical = OrientationOf(h) == Orientation::Vertical;
@@ -391,7 +391,7 @@ Event EventHarness::NextEvent(ChoiceSource& src) const
                              : (src.OneIn(2) ? SliderKey::Left : SliderKey::Right);
             step = StepForKey(state_, h, e.key, e.shift);
         }
-        e.step = step.value_or(0.0F);
+        e.step = step.value_or(0.0);
     }
     e.x = static_cast<float>(PickX(src, state_));
     e.y = static_cast<float>(PickY(src, state_));

@@ -67,7 +67,7 @@ struct Event {
     int handle = 0;                    // Key: the index in HandleOrder
     SliderKey key = SliderKey::Right;  // Key: which, and with Shift or not
     bool shift = false;
-    float step = 0;  // Key: its step, pixels along the handle's direction
+    double step = 0;  // Key: its step, pixels along the handle's direction
     // Link: a link to read, typed, cut or garbled; empty for the link of the
     // scene as it stands.
     std::string link;

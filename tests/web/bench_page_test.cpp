@@ -78,7 +78,8 @@ TEST(BenchPage, APointerBetweenPixelsActsAtThePixelUnderIt)
 
 // A key and a value set on a slider go through the core's key steps and the
 // drag rules: the axis rises with Up, End takes the object to the lens' left,
-// an arrow across a handle or a value a drag refuses moves nothing.
+// an arrow across a handle or a value that is none moves nothing, and a value
+// beyond a bound stops at it.
 TEST(BenchPage, KeysAndValuesMoveTheHandlesThroughTheDragRules)
 {
     RecordingSurface w;
@@ -104,11 +105,16 @@ TEST(BenchPage, KeysAndValuesMoveTheHandlesThroughTheDragRules)
     w.ClearCalls();
     page.PressKey(Handle::Object, SliderKey::Up, true);
     page.PressKey(Handle::Tip, SliderKey::Home, false);
-    page.SetValue(Handle::Lens, 250);   // onto the object
-    page.SetValue(Handle::Focus, 350);  // onto the lens
     page.SetValue(Handle::Axis, std::nan(""));
     EXPECT_EQ(values(), before);
     EXPECT_EQ(w.Redraws(), 0);
+    // A value beyond a bound stops at it, as a slider holds it: the lens
+    // 2 pixels right of the object at 298, the focal point 1 right of the lens.
+    page.SetValue(Handle::Lens, 250);
+    EXPECT_EQ(page.state().LensX, 300);
+    page.SetValue(Handle::Focus, -1e300);
+    EXPECT_EQ(page.state().FocalLength, 1);
+    EXPECT_EQ(w.Redraws(), 2);
 }
 
 TEST(BenchPage, ToggleFlipsTheCheckMarkAndRedrawsOnce)
