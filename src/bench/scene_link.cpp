@@ -482,7 +482,8 @@ SceneLinkReading ReadSceneLink(std::string_view link)
         } else if (!n) {
             return Problem(name + " ha de ser un nombre enter de píxels, i és " + Quoted(value));
         } else if (*n < -SceneLinkLimit || *n > SceneLinkLimit) {
-            return Problem(name + " ha d'estar entre -32767 i 32767, i és " + Quoted(value));
+            return Problem(name + " ha d'estar entre " + std::to_string(-SceneLinkLimit) + " i " +
+                           std::to_string(SceneLinkLimit) + ", i és " + Quoted(value));
         }
         number[i] = static_cast<double>(*n);
     }
@@ -515,6 +516,14 @@ void OpenScene(BenchState& s, Exercise& ex, const SceneSetup& setup)
     ex = Exercise{};
     ex.fixed = setup.fixed;
     ex.prediction.marker = setup.marker;
+}
+
+std::string UnlinkableSceneText()
+{
+    return "Aquesta escena no es pot posar en un enllaç: un enllaç només guarda posicions "
+           "d'entre " +
+           std::to_string(-SceneLinkLimit) + " i " + std::to_string(SceneLinkLimit) +
+           " píxels, i aquesta en té alguna de més lluny.";
 }
 
 std::string BadLinkMessageForPage(std::string_view problem)

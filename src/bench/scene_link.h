@@ -56,6 +56,9 @@ inline constexpr int SceneLinkLimit = 32767;
 // refused.
 std::optional<std::string> WriteSceneLink(const SceneSetup& setup);
 
+// What a shell tells instead of the link when WriteSceneLink gives none.
+std::string UnlinkableSceneText();
+
 // What reading a link gives: the setup, or what is wrong with the link, in
 // Catalan, as a phrase to follow a colon ("la lent ha d'estar ...").
 struct SceneLinkReading {

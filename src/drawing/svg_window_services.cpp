@@ -8,16 +8,14 @@
 #include "drawing/menu_options.h"
 #include "drawing/pen_stroke.h"
 #include "drawing/straight_segment.h"
+#include "drawing/window_frame.h"
 
 namespace optica {
 
 namespace {
 
-// The window font, as the page names it; labels are placed by their top-left
-// corner, and the baseline of 11-pixel bold text lies about 10 pixels below.
-constexpr std::string_view kFont =
-    "'MS Sans Serif', 'Microsoft Sans Serif', 'DejaVu Sans', sans-serif";
-constexpr float kFontSize = 11;
+// Labels are placed by their top-left corner, and the baseline of the window
+// font's 11-pixel bold text lies about 10 pixels below.
 constexpr float kAscent = 10;
 
 // Digits of a whole number, a '.' before the last `decimals` of them and
@@ -159,7 +157,7 @@ std::string SvgWindowServices::Document(std::string_view title, std::string_view
                       "\n";
     doc += R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + w + R"(" height=")" + h +
            R"(" viewBox="0 0 )" + w + " " + h + R"(" stroke-width="1" font-family=")" +
-           std::string(kFont) + R"(" font-size=")" + Number(kFontSize) +
+           WindowFontFamilyList('\'') + R"(" font-size=")" + Number(WindowFontPixels) +
            R"(" font-weight="bold">)" + "\n";
     doc += "<title>" + Escaped(title) + "</title>\n<desc>" + Escaped(description) + "</desc>\n";
     return doc + body_ + "</svg>\n";

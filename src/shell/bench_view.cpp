@@ -14,6 +14,7 @@
 #include "bench/prediction_verdict.h"
 #include "drawing/draw_bench.h"
 #include "interaction/exercise_handles.h"
+#include "drawing/window_frame.h"
 #include "interaction/handle_box.h"
 #include "interaction/handle_slider.h"
 #include "interaction/pointer_handling.h"
@@ -40,10 +41,8 @@ std::optional<SliderKey> SliderKeyOf(int key)
     }
 }
 
-// The focus mark: a frame of this colour and width inside the box of the part
-// that has the focus, the colour of the page's focus ring.
-const QColor kMarkColour(0xc8, 0x00, 0x6e);
-constexpr int kMarkWidth = 3;
+// The focus mark, as a Qt colour.
+const QColor kMarkColour(FocusMarkColour.r, FocusMarkColour.g, FocusMarkColour.b);
 
 QAccessibleInterface* HandleInterface(BenchView& view, int index)
 {
@@ -260,7 +259,7 @@ void BenchView::PaintMark(QPainter& painter) const
         fitted_ ? QRectF(offset_, QSizeF(ShownClientSize()) * scale_).toAlignedRect() : rect();
     const QRect box =
         place_ == kWholeBench ? whole : HandleRect(Handles()[static_cast<std::size_t>(place_)]);
-    const int w = kMarkWidth;
+    const int w = FocusMarkWidth;
     painter.fillRect(QRect(box.left(), box.top(), box.width(), w), kMarkColour);
     painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), kMarkColour);
     painter.fillRect(QRect(box.left(), box.top(), w, box.height()), kMarkColour);

@@ -15,6 +15,7 @@
 #include "bench/scene_link.h"
 #include "drawing/menu_captions.h"
 #include "drawing/menu_options.h"
+#include "drawing/window_frame.h"
 #include "shell/app_identity.h"
 #include "shell/bench_view.h"
 #include "shell/scene_clipboard.h"
@@ -71,7 +72,8 @@ void Form1::setVisible(bool visible)
 
 QString Form1::Caption()
 {
-    return QStringLiteral("Òptica geomètrica - Lent convergent");
+    return QString::fromUtf8(optica::Caption.data(),
+                             static_cast<qsizetype>(optica::Caption.size()));
 }
 
 void Form1::Open(const SceneSetup& setup)

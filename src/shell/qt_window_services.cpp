@@ -5,12 +5,14 @@
 #include <QPalette>
 #include <QPen>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "drawing/pen_stroke.h"
 #include "drawing/straight_segment.h"
+#include "drawing/window_frame.h"
 
 namespace optica {
 
@@ -74,9 +76,13 @@ const QtWindowServices::Pens& QtWindowServices::PensOf(Rgb rgb)
 QFont QtWindowServices::WindowFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+    QStringList families;
+    for (const std::string_view family : WindowFontFamilies) {
+        families.append(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    }
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(WindowFontPoints);
     font.setWeight(QFont::Bold);
     font.setItalic(false);
     font.setUnderline(false);

@@ -13,8 +13,7 @@ std::string ClipboardLinkText(const BenchState& state, SceneOptions options,
     if (const std::optional<std::string> link = WriteSceneLink(SetupOf(state, options, exercise))) {
         return '#' + *link;
     }
-    return "Aquesta escena no es pot copiar com a enllaç: un enllaç només porta píxels enters "
-           "entre -32767 i 32767, i l'escena té algun valor que no ho és.";
+    return UnlinkableSceneText();
 }
 
 std::unique_ptr<QMimeData> SceneClipboardData(const BenchState& state, SceneOptions options,

@@ -4,16 +4,13 @@
 
 #include "bench/bench_state.h"
 #include "bench/exercise.h"
+#include "drawing/draw_picture.h"
 
 class QWidget;
 
 namespace optica {
 
 class QtWindowServices;
-
-// Device pixels per client pixel of a copied picture: sharp on paper, and
-// four screen pixels' worth of detail in each when the picture is enlarged.
-inline constexpr int PictureRatio = 4;
 
 // The scene as a picture for a worksheet: the client area as `bench` shows it,
 // drawn through its own window services, on white paper, at PictureRatio and

@@ -7,16 +7,10 @@
 #include "drawing/draw_picture.h"
 #include "drawing/menu_options.h"
 #include "drawing/svg_window_services.h"
+#include "drawing/window_frame.h"
 #include "interaction/pointer_input.h"
 
 namespace optica {
-
-namespace {
-
-// The page's canvas, the bench's client area.
-constexpr std::string_view kPictureTitle = "Òptica geomètrica - Lent convergent";
-
-}  // namespace
 
 BenchPage::BenchPage(WindowServices& w) : w_(w) {}
 
@@ -152,7 +146,7 @@ std::string BenchPage::PictureSvg() const
 {
     SvgWindowServices svg(ClientWidth, ClientHeight, Options());
     optica::DrawPicture(state_, svg);
-    return svg.Document(kPictureTitle, DescribeScene(state_, Options()));
+    return svg.Document(Caption, DescribeScene(state_, Options()));
 }
 
 }  // namespace optica

@@ -16,6 +16,7 @@
 #include "shell/form1.h"
 #include "shell/scene_clipboard.h"
 #include "shell/scene_picture.h"
+#include "shell/scene_svg.h"
 
 namespace optica {
 namespace {
@@ -85,6 +86,9 @@ TEST_F(ExerciseWindow, AMarkerPlacedByTheMouseAndCheckedByComprova)
     const QImage worksheet = Picture();
     EXPECT_EQ(CountOf(worksheet, kImageRed), 0);
     EXPECT_EQ(CountOf(worksheet, kMarkerPurple), 0);
+    // Nor do the vector worksheet's words.
+    EXPECT_EQ(SceneSvg(form.bench(), form.Options(), form.exercise()).find("Imatge real"),
+              std::string::npos);
 
     QSignalSpy told(&view(), &BenchView::SceneChanged);
     ASSERT_TRUE(form.mnuComprova().isVisible());
@@ -95,6 +99,8 @@ TEST_F(ExerciseWindow, AMarkerPlacedByTheMouseAndCheckedByComprova)
     const QImage after = Shown();
     EXPECT_GT(CountOf(after, kImageRed), 0);
     EXPECT_GT(CountOf(after, kMarkerPurple), 0);
+    EXPECT_NE(SceneSvg(form.bench(), form.Options(), form.exercise()).find("Imatge real"),
+              std::string::npos);
     const QImage answer = Picture();
     EXPECT_GT(CountOf(answer, kImageRed), 0);
     EXPECT_GT(CountOf(answer, kMarkerPurple), 0);

@@ -93,8 +93,9 @@ TEST_F(CopyTest, AScenePastWhatALinkHoldsIsCopiedAsPicturesAndTheTextSaysSo)
     const QMimeData& copied = PressCtrlC();
     EXPECT_TRUE(copied.hasImage());
     EXPECT_TRUE(copied.hasFormat(QStringLiteral("image/svg+xml")));
-    EXPECT_TRUE(
-        copied.text().startsWith(QStringLiteral("Aquesta escena no es pot copiar com a enllaç")))
+    EXPECT_TRUE(copied.text().startsWith(
+        QStringLiteral("Aquesta escena no es pot posar en un enllaç: un enllaç només guarda "
+                       "posicions d'entre -32767 i 32767 píxels")))
         << copied.text().toStdString();
 }
 
