@@ -6,7 +6,9 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "bench/scene_link.h"
 #include "mouse_events.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
@@ -20,6 +22,50 @@ void Unchanged(Form1&) {}
 void PlaceObject(Form1& window, double objectX)
 {
     window.bench().ObjectX = objectX;
+}
+
+// As `optica LINK` opens it: the bench, the check marks and the exercise.
+void OpenLink(Form1& window, std::string_view link)
+{
+    const SceneLinkReading reading = ReadSceneLink(link);
+    if (!reading.setup) {
+        throw std::runtime_error("the link " + std::string(link) + ' ' + reading.problem);
+    }
+    window.Open(*reading.setup);
+    // The window grows by the strip from the event loop, as after a menu's toggle.
+    QCoreApplication::processEvents();
+}
+
+// The lesson's scenes, as links: each opens as the desktop opens its link.
+constexpr std::string_view kMesures =
+    "v=2&objecte=100&alcada=50&lent=300&focal=100&eix=175&trama=1&feixos=1&eines=mesures";
+constexpr std::string_view kTercerRaig =
+    "v=2&objecte=60&alcada=50&lent=300&focal=100&eix=175&trama=0&feixos=1&eines=raig3";
+constexpr std::string_view kTercerRaigVirtual =
+    "v=2&objecte=238&alcada=50&lent=300&focal=100&eix=175&trama=0&feixos=1&eines=raig3";
+constexpr std::string_view kPunts2F =
+    "v=2&objecte=60&alcada=50&lent=300&focal=100&eix=175&trama=0&feixos=1&eines=2f";
+// An exercise of the guide's, before the student's marker.
+constexpr std::string_view kPrediccio =
+    "v=2&objecte=100&alcada=50&lent=300&focal=100&eix=175&trama=1&feixos=1&eines=mesures"
+    "&prediccio=1&fixat=lent,focal";
+
+template <const std::string_view& Link>
+void Opens(Form1& window)
+{
+    OpenLink(window, Link);
+}
+
+// A prediction with its marker a little off the image's tip, then "Comprova".
+void CheckedPrediction(Form1& window)
+{
+    OpenLink(window,
+             "v=2&objecte=100&alcada=50&lent=300&focal=100&eix=175&trama=1&feixos=1"
+             "&eines=mesures&prediccio=1&marca=490,232&fixat=lent,focal");
+    window.mnuComprova().trigger();
+    if (!window.exercise().prediction.checked) {
+        throw std::runtime_error("Comprova left the prediction unchecked");
+    }
 }
 
 // Through the widget's own handler, as a real pointer would: the handler
@@ -91,6 +137,19 @@ constexpr std::array kScenes{
           [](Form1& w) { PlaceObject(w, 200); }},
     Scene{"virtual", "object inside F: virtual, upright, larger image with its dotted construction",
           1, [](Form1& w) { PlaceObject(w, 238); }},
+    Scene{"mesures", "Mesures and the grid on at start-up: the strip of numbers below the bench", 1,
+          Opens<kMesures>},
+    Scene{"tercer-raig", "Tercer raig on, object beyond 2F: the ray through the left focal point",
+          1, Opens<kTercerRaig>},
+    Scene{"tercer-raig-virtual",
+          "Tercer raig on, object inside F: the three dotted extensions meet at the image's tip", 1,
+          Opens<kTercerRaigVirtual>},
+    Scene{"punts-2f", "Punts 2F on, object beyond 2F: F, F', 2F and 2F' marked below the axis", 1,
+          Opens<kPunts2F>},
+    Scene{"prediccio", "a prediction before its marker: no image, no rays (a worksheet's bench)", 1,
+          Opens<kPrediccio>},
+    Scene{"prediccio-comprovada", "a prediction checked: the marker beside the image and its rays",
+          1, CheckedPrediction},
     Scene{"dragged", "every handle dragged, the image between pixels: the page's reference", 1,
           DragEveryHandle, Shot::ClientArea},
     Scene{"dragged-1.5x", "the same client area at device pixel ratio 1.5", 1.5, DragEveryHandle,
