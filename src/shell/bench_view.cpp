@@ -403,6 +403,7 @@ QString BenchView::CheckPrediction()
     TellScene();
     Announce(verdict);
     emit SceneChanged(verdict);
+    emit PredictionChecked(verdict);
     return verdict;
 }
 

@@ -54,6 +54,25 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     CreateMenu();
     view_ = new BenchView(state_, exercise_, items_, this);
     setCentralWidget(view_);
+    verdict_ = new QStatusBar(this);
+    verdict_->setSizeGripEnabled(false);
+    setStatusBar(verdict_);
+    verdict_->hide();
+    connect(mnuPrediccio_, &QAction::toggled, this, [this](bool on) {
+        if (!on) {
+            FitVerdictBar(false);
+        }
+    });
+    connect(view_, &BenchView::PredictionChecked, verdict_, [this](const QString& verdict) {
+        FitVerdictBar(true);
+        verdict_->showMessage(verdict);
+    });
+    // A change of the bench after the check starts a new prediction.
+    connect(view_, &BenchView::SceneChanged, verdict_, [this] {
+        if (!exercise_.prediction.checked) {
+            verdict_->clearMessage();
+        }
+    });
     Load();
 }
 
@@ -200,9 +219,23 @@ void Form1::FitStrip(bool shown)
     // The window grows by the strip and shrinks back, whatever size the user
     // gave it; a full or maximized window keeps its size, and before the first show the
     // window takes its size from the bench's.
+    GrowBy(shown ? StripHeight : -StripHeight);
+}
+
+void Form1::FitVerdictBar(bool shown)
+{
+    verdict_->clearMessage();
+    if (shown == !verdict_->isHidden()) {
+        return;
+    }
+    const int height = verdict_->sizeHint().height();
+    verdict_->setVisible(shown);
+    GrowBy(shown ? height : -height);
+}
+
+void Form1::GrowBy(int by)
+{
     if (sized_ && !isFullScreen() && !isMaximized()) {
-        // Once the menu that toggled it has closed and given the keyboard back.
-        const int by = shown ? StripHeight : -StripHeight;
         QMetaObject::invokeMethod(
             this, [this, by] { resize(width(), height() + by); }, Qt::QueuedConnection);
     }

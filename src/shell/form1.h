@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStatusBar>
 #include <functional>
 
 #include "bench/bench_state.h"
@@ -63,6 +64,10 @@ public:
     QAction& mnuDesa() { return *mnuDesa_; }
     QAction& mnuDesaVectorial() { return *mnuDesaVectorial_; }
     QAction& mnuPantalla() { return *mnuPantalla_; }
+    // Under the bench from the first Comprova until Predicció goes off: the
+    // verdict, for every student to read, until a change starts a new
+    // prediction.
+    QStatusBar& verdictBar() { return *verdict_; }
 
 protected:
     // Escape leaves the full screen.
@@ -78,6 +83,10 @@ private:
     void ToggleOption();
     void ShowFullScreen(bool full);
     void FitStrip(bool shown);
+    void FitVerdictBar(bool shown);
+    // The window grows or shrinks by `by` pixels, once the menu that asked
+    // has closed and given the keyboard back.
+    void GrowBy(int by);
     // Asks for a path and writes the file there; tells the user if it failed.
     void SaveFile(const SaveRequest& request,
                   const std::function<QString(const QString& path)>& write);
@@ -95,6 +104,7 @@ private:
     QAction* mnuPunts_ = nullptr;
     QAction* mnuPrediccio_ = nullptr;
     QAction* mnuComprova_ = nullptr;
+    QStatusBar* verdict_ = nullptr;
     OptionItems items_{};
     QMenu* mnuEscena_ = nullptr;
     QAction* mnuCopia_ = nullptr;
