@@ -16,7 +16,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from screen_reader import ListenedCase, Orca, VirtualDisplay, in_private_session  # noqa: E402
+from screen_reader import (ListenedCase, Orca, VirtualDisplay, accessibility_bus,  # noqa: E402
+                           in_private_session)
 
 OPTICA = ""  # the program, from the command line
 
@@ -34,22 +35,31 @@ class Desktop(ListenedCase):
 
     @classmethod
     def setUpClass(cls):
+        # Each part is ended by its cleanup, which runs too when a later part
+        # cannot start: the test then fails at once, saying why.
         cls.display = VirtualDisplay()
+        cls.addClassCleanup(cls.display.stop)
         cls.env = dict(os.environ, DISPLAY=cls.display.name, QT_QPA_PLATFORM="xcb")
         cls.env.pop("WAYLAND_DISPLAY", None)
+        accessibility_bus(cls.env)
         # Orca first, as on a student's desktop: the program finds the screen
         # reader running and turns its accessibility on by itself.
         cls.orca = Orca(cls.env)
-        cls.optica = subprocess.Popen([OPTICA], env=cls.env)
+        cls.addClassCleanup(cls.stop_orca)
+        cls.optica = subprocess.Popen([OPTICA], env=cls.env, stdin=subprocess.DEVNULL,
+                                      start_new_session=True)
+        cls.addClassCleanup(cls.stop_optica)
         cls.window = cls.xdotool("search", "--sync", "--onlyvisible", "--name",
                                  "Lent convergent").split()[0]
 
     @classmethod
-    def tearDownClass(cls):
+    def stop_optica(cls):
         cls.optica.terminate()
-        cls.optica.wait(10)
-        cls.stop_orca()
-        cls.display.stop()
+        try:
+            cls.optica.wait(30)
+        except subprocess.TimeoutExpired:
+            cls.optica.kill()
+            cls.optica.wait(10)
 
     def client_origin(self):
         """The bench's top-left corner on the screen: under the menu bar, whose

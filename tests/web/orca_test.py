@@ -25,7 +25,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from browser import SITE, Server, start_browser  # noqa: E402
-from screen_reader import ListenedCase, Orca, VirtualDisplay, in_private_session  # noqa: E402
+from screen_reader import (ListenedCase, Orca, VirtualDisplay, accessibility_bus,  # noqa: E402
+                           in_private_session)
 
 # Scene after the object's step from x 100 to x 101.
 STEPPED = ("Objecte entre una i dues distàncies focals: ara la imatge és real, invertida i més "
@@ -37,14 +38,21 @@ class Chromium(ListenedCase):
 
     @classmethod
     def setUpClass(cls):
+        # Each part is ended by its cleanup, which runs too when a later part
+        # cannot start: the test then fails at once, saying why.
         cls.tmp = tempfile.mkdtemp(prefix="optica-orca-web-")
+        cls.addClassCleanup(shutil.rmtree, cls.tmp, ignore_errors=True)
         cls.display = VirtualDisplay()
+        cls.addClassCleanup(cls.display.stop)
         # Chromium, started by its driver, takes this process' environment.
         os.environ["DISPLAY"] = cls.display.name
         os.environ.pop("WAYLAND_DISPLAY", None)
         cls.env = dict(os.environ)
+        accessibility_bus(cls.env)
         cls.orca = Orca(cls.env)
+        cls.addClassCleanup(cls.stop_orca)
         cls.server = Server(SITE)
+        cls.addClassCleanup(cls.server.stop)
         # A real window, since a headless one has no accessibility bus, with
         # the renderer's accessibility on from the start, as a screen reader
         # turns it on; no offer to translate the Catalan page in the way.
@@ -52,6 +60,7 @@ class Chromium(ListenedCase):
             os.path.join(cls.tmp, "profile"), 800, 600,
             flags=("--force-renderer-accessibility", "--disable-features=Translate",
                    "--window-position=0,0"))
+        cls.addClassCleanup(cls.driver.quit)
         cls.driver.get(cls.server.url)
         cls.driver.set_script_timeout(30)
         cls.driver.execute_async_script(
@@ -62,14 +71,6 @@ class Chromium(ListenedCase):
             "})();")
         cls.window = cls.xdotool("search", "--sync", "--onlyvisible", "--name",
                                  "Òptica geomètrica").split()[0]
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.stop()
-        cls.stop_orca()
-        cls.display.stop()
-        shutil.rmtree(cls.tmp, ignore_errors=True)
 
     def test_a_slider_its_value_and_the_change(self):
         # The keyboard in the page, on the menu button, the last stop before
