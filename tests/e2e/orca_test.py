@@ -10,6 +10,7 @@ On a failure, Orca's log is kept as orca-desktop.log in the current folder.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -147,6 +148,38 @@ class Desktop(ListenedCase):
         self.key("shift+Tab", "Eix òptic slider 141")
         self.key("Up", "142")
         self.key("Page_Up", "192")
+
+    def test_whatever_the_rest_each_step_is_told(self):
+        # As a student steps: a key at once, or after resting on the handle
+        # (listening, then thinking), plain or with Shift's long step; each
+        # time the new value, then one short sentence of the change. Back to
+        # the object's handle first, from the axis where the test above ends,
+        # the object standing at x 298.
+        for _ in range(4):
+            said = self.key("shift+Tab", "slider")
+            if any(s.startswith("Objecte slider") for s in said):
+                break
+        self.assertIn("Objecte slider 298", " ".join(said))
+        x = 298
+        for rest, key, step in STEPS:
+            with self.subTest(rest=rest, key=key):
+                time.sleep(rest)  # the student's rest, not a wait for the program
+                x += step
+                mark = self.orca.mark()
+                self.xdotool("key", key)
+                said = self.orca.wait_for(lambda s: str(x) in [t.strip(" .") for t in s] and any(
+                    SHORT.search(t) for t in s[[t.strip(" .") for t in s].index(str(x)):]),
+                    what="%d, then the change" % x, since=mark)
+                self.assertFalse([s for s in said if WHOLE in s], "one short sentence, not the whole")
+
+
+# The steps of a student on a handle: (seconds of rest on it before the key,
+# the key, the step in pixels).
+STEPS = [(rest, key, step) for rest in (0, 6) for key, step in (("Left", -1),
+                                                                ("shift+Left", -10))] * 2
+# A short sentence of a change of the object's place (Orca 43 names the role
+# of the notice that says it first).
+SHORT = re.compile(r"(?:^|\s)(?:Imatge|Objecte|Ara) .*\.$")
 
 
 if __name__ == "__main__":

@@ -30,6 +30,10 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 """
 
+# The ceiling of a wait for what Orca says, in seconds: long enough for a
+# loaded machine of two processors.
+PATIENCE = 120
+
 # A sentence in the log: its text in quotes, then maybe its voice.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*voice=\S+)?\s*(?:\{[^{}]*\})?\s*$")
 
@@ -159,7 +163,7 @@ def accessibility_bus(env):
         got = subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
              "org.a11y.Bus.GetAddress"], env=env, stdin=subprocess.DEVNULL,
-            capture_output=True, text=True, timeout=120)
+            capture_output=True, text=True, timeout=PATIENCE)
     except (OSError, subprocess.TimeoutExpired) as e:
         raise AssertionError("no accessibility bus: %s" % e)
     if got.returncode != 0 or "unix:" not in got.stdout:
@@ -203,7 +207,7 @@ class Orca:
     """Orca, started on the display's environment; `spoken()` is every sentence
     it has said so far."""
 
-    def __init__(self, env, timeout=60):
+    def __init__(self, env, timeout=PATIENCE):
         self.folder = tempfile.mkdtemp(prefix="optica-orca-")
         prefs = os.path.join(self.folder, "prefs")
         os.makedirs(prefs)
@@ -217,7 +221,8 @@ class Orca:
         self.output = open(os.path.join(self.folder, "orca.out"), "w")
         command, env = _private_pids(self.folder, env)
         self.process = subprocess.Popen(
-            command + ["orca", "--debug-file", self.log, "--user-prefs", prefs], env=env, stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT,
+            command + ["orca", "--debug-file", self.log, "--user-prefs", prefs], env=env,
+            stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT,
             start_new_session=True)
         # Ready once it has said its first sentence ("Screen reader on."); if
         # it ends first, at once, with what it wrote.
@@ -262,7 +267,7 @@ class Orca:
         """Where the sentences to come start, for `wait_for`."""
         return len(self.spoken())
 
-    def wait_for(self, wanted, timeout=30, what="a sentence", since=0):
+    def wait_for(self, wanted, timeout=PATIENCE, what="a sentence", since=0):
         """Waits until `wanted(sentences)` holds for the sentences spoken since
         the mark, and returns them; fails with them and `what` otherwise."""
         end = time.monotonic() + timeout
@@ -278,7 +283,7 @@ class Orca:
                                      % (what, timeout, said))
             time.sleep(0.1)
 
-    def wait_to_say(self, part, since, timeout=30):
+    def wait_to_say(self, part, since, timeout=PATIENCE):
         """Waits for a sentence holding `part`, spoken after the mark; returns
         the sentences spoken since the mark up to that one."""
         said = self.wait_for(lambda s: any(part in x for x in s), timeout, repr(part), since)
@@ -296,9 +301,9 @@ class ListenedCase(unittest.TestCase):
     @classmethod
     def xdotool(cls, *args):
         return subprocess.run(["xdotool", *args], env=cls.env, check=True, capture_output=True,
-                              text=True, timeout=60).stdout
+                              text=True, timeout=PATIENCE).stdout
 
-    def key(self, key, hears, timeout=30):
+    def key(self, key, hears, timeout=PATIENCE):
         """Presses and lets go the key, and waits for Orca to say a sentence
         holding `hears`; returns what it said since the key."""
         mark = self.orca.mark()

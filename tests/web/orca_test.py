@@ -24,7 +24,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from browser import SITE, Server, start_browser  # noqa: E402
+from browser import PATIENCE, SITE, Server, start_browser  # noqa: E402
 from screen_reader import (ListenedCase, Orca, VirtualDisplay, accessibility_bus,  # noqa: E402
                            in_private_session)
 
@@ -62,7 +62,7 @@ class Chromium(ListenedCase):
                    "--window-position=0,0"))
         cls.addClassCleanup(cls.driver.quit)
         cls.driver.get(cls.server.url)
-        cls.driver.set_script_timeout(30)
+        cls.driver.set_script_timeout(PATIENCE)
         cls.driver.execute_async_script(
             "const done = arguments[0];"
             "(function wait() {"
@@ -90,7 +90,7 @@ class Chromium(ListenedCase):
     def slider(self, name):
         """The handle's slider as Chromium hands it to assistive technologies
         on the accessibility bus."""
-        end = time.monotonic() + 20
+        end = time.monotonic() + PATIENCE
         while True:
             for app in pyatspi.Registry.getDesktop(0):
                 found = app and pyatspi.findDescendant(
@@ -102,7 +102,7 @@ class Chromium(ListenedCase):
 
     def value_text(self, i, text):
         """Waits for handle i's value in words to be `text`."""
-        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
             "return document.querySelectorAll('.handle')[arguments[0]]"
             ".getAttribute('aria-valuetext')", i) == text)
 
@@ -143,6 +143,37 @@ class Chromium(ListenedCase):
             said = " ".join(self.key("l", "feixos de llum activats."))
             self.assertIn("Objecte %s a l'esquerra de la lent" % place, said)
             self.assertIn("Distància focal de 100 píxels", said)
+
+    def test_told_after_each_step_however_long_the_rest(self):
+        # As a student steps: a key at once, or after resting on the handle
+        # (listening, then thinking), plain or with Shift's long step; each
+        # time the new value, then the page's short sentence of the change.
+        # The object's handle has the focus, at x 297 after the test above.
+        self.driver.execute_script(
+            "window.opticaWritten = 0;"
+            "new MutationObserver(() => window.opticaWritten++).observe("
+            "  document.getElementById('sceneChange'), {childList: true, characterData: true,"
+            "  subtree: true});")
+        x = 297
+        for rest, key, step in STEPS:
+            with self.subTest(rest=rest, key=key):
+                time.sleep(rest)  # the student's rest, not a wait for the page
+                x += step
+                written = self.driver.execute_script("return window.opticaWritten")
+                mark = self.orca.mark()
+                self.xdotool("key", key)
+                self.value_text(0, "x %d" % x)
+                sentence = WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
+                    "return window.opticaWritten > arguments[0] &&"
+                    "  document.getElementById('sceneChange').textContent", written))
+                said = self.orca.wait_to_say(sentence, mark)
+                self.assertIn("x %d" % x, said)
+
+
+# The steps of a student on a handle: (seconds of rest on it before the key,
+# the key, the step in pixels).
+STEPS = [(rest, key, step) for rest in (0, 6) for key, step in (("Left", -1),
+                                                                ("shift+Left", -10))] * 2
 
 if __name__ == "__main__":
     in_private_session()

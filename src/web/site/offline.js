@@ -27,6 +27,9 @@ if (workers) {
       offer();
       watch(reg.installing);
       reg.addEventListener("updatefound", () => watch(reg.installing));
+      // A visit does not always make the browser look for a new build (it
+      // may put that off): this one looks now. Offline, it finds nothing.
+      reg.update().catch(() => {});
     });
   }).catch(() => {});
 }
