@@ -14,11 +14,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "bench/bench_state.h"
+#include "bench/client_area.h"
 #include "drawing/draw_bench.h"
 #include "interaction/pointer_handling.h"
 #include "shell/bench_view.h"
@@ -45,7 +47,7 @@ public:
     MousePointer GetMousePointer() const override { return pointer_; }
     bool IsChecked(MenuOption item) const override
     {
-        return item == MenuOption::Trama ? trama_ : true;
+        return item == MenuOption::Trama ? trama_ : item == MenuOption::Feixos;
     }
     void SetChecked(MenuOption, bool) override {}
 
@@ -83,7 +85,7 @@ BENCHMARK(HoverMove);
 // clear, through the same window services, the same render path and format.
 class ClearView final : public QWidget {
 public:
-    ClearView() : services_(*this, trama_, feixos_)
+    ClearView() : services_(*this, ItemsOf(actions_))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFont(QtWindowServices::WindowFont());
@@ -100,21 +102,40 @@ protected:
     }
 
 private:
-    QAction trama_;
-    QAction feixos_;
+    static OptionItems ItemsOf(std::array<QAction, AllMenuOptions.size()>& actions)
+    {
+        OptionItems items{};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            items[i] = &actions[i];
+        }
+        return items;
+    }
+
+    std::array<QAction, AllMenuOptions.size()> actions_;
     QtWindowServices services_;
 };
 
-enum class Scene { Clear, Default, Heaviest, Extreme };
+// ClearWithStrip: the clear of the client area grown by the strip of numbers,
+// the yardstick of EveryTool.
+enum class Scene { Clear, Default, Heaviest, Extreme, EveryTool, ClearWithStrip };
 
 void SetUp(Form1& form, Scene scene)
 {
     BenchState& s = form.bench();
     switch (scene) {
     case Scene::Clear:
+    case Scene::ClearWithStrip:
     case Scene::Default: break;
     case Scene::Heaviest:
-        // Grid, rays, a virtual image with its dotted construction, the hint.
+    case Scene::EveryTool:
+        // Grid, rays, a virtual image with its dotted construction, the hint;
+        // and the lesson's tools: the strip, the third ray, the 2F points.
+        if (scene == Scene::EveryTool) {
+            for (const MenuOption tool :
+                 {MenuOption::Mesures, MenuOption::TercerRaig, MenuOption::Punts2F}) {
+                form.benchView().services().SetChecked(tool, true);
+            }
+        }
         form.mnuTrama().setChecked(true);
         s.ObjectX = 250;
         s.HintVisible = 1;
@@ -161,14 +182,15 @@ void Paint(benchmark::State& state, Scene scene, qreal ratio)
     auto* clear = new ClearView;
     clearWindow.setCentralWidget(clear);
     QWidget* view = &form.benchView();
-    if (scene == Scene::Clear) {
+    const bool strip = scene == Scene::EveryTool || scene == Scene::ClearWithStrip;
+    if (scene == Scene::Clear || scene == Scene::ClearWithStrip) {
         view = clear;
         Show(clearWindow);
     } else {
         SetUp(form, scene);
         Show(form);
     }
-    view->resize(563, 316);
+    view->resize(ClientWidth, ClientHeightWith(strip));
     QImage image(view->size() * ratio, BackingStoreFormat(*view));
     image.setDevicePixelRatio(ratio);
     view->render(&image);
@@ -185,6 +207,8 @@ BENCHMARK_CAPTURE(Paint, clear, Scene::Clear, 1.0);
 BENCHMARK_CAPTURE(Paint, default, Scene::Default, 1.0);
 BENCHMARK_CAPTURE(Paint, heaviest, Scene::Heaviest, 1.0);
 BENCHMARK_CAPTURE(Paint, extreme, Scene::Extreme, 1.0);
+BENCHMARK_CAPTURE(Paint, every_tool, Scene::EveryTool, 1.0);
+BENCHMARK_CAPTURE(Paint, clear_strip, Scene::ClearWithStrip, 1.0);
 BENCHMARK_CAPTURE(Paint, clear_2x, Scene::Clear, 2.0);
 BENCHMARK_CAPTURE(Paint, heaviest_2x, Scene::Heaviest, 2.0);
 
@@ -303,6 +327,9 @@ int main(int argc, char** argv)
     PrintRatio("drag / paint", drag);
     PrintRatio("heaviest@2x / clear@2x", Ratio(c, "Paint/heaviest_2x", "Paint/clear_2x"));
     PrintRatio("heaviest / clear", Ratio(c, "Paint/heaviest", "Paint/clear"));
+    // The same scene with every tool on, against a clear of the same taller
+    // area.
+    PrintRatio("every tool / clear", Ratio(c, "Paint/every_tool", "Paint/clear_strip"));
     PrintRatio("default / clear", Ratio(c, "Paint/default", "Paint/clear"));
     PrintRatio("extreme / default", Ratio(c, "Paint/extreme", "Paint/default"));
     // The slower of the two gestures.

@@ -72,12 +72,12 @@ return interleaved(batches, perBatch, () => m._optica_paint(), move);
 
 
 # Full redraws and clears of the whole canvas (the page's own clear,
-# view.cls); the medians and the canvas' size.
+# the module's view.cls); the medians and the canvas' size.
 FITTED_JS = INTERLEAVED_JS + """
 const [batches, perBatch] = arguments;
 const m = window.optica.module();
 const c = document.getElementById('bench');
-return [...interleaved(batches, perBatch, () => m._optica_paint(), () => view.cls()),
+return [...interleaved(batches, perBatch, () => m._optica_paint(), () => m.view.cls()),
   c.width, c.height];
 """
 

@@ -58,7 +58,7 @@ WINDOWS_TEST_PACKAGES=(wine wine64 googletest xvfb xauth xdotool x11-utils image
 # screen reader Orca with the accessibility bus (and its Python binding, to
 # adjust the sliders as assistive technologies do), a session bus, a virtual X
 # server for a real Chromium window and xdotool for its keys.
-WEB_PACKAGES=(emscripten nodejs node-acorn googletest cmake ninja-build)
+WEB_PACKAGES=(emscripten nodejs node-acorn esbuild googletest cmake ninja-build)
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr fonts-dejavu-core g++
                    orca at-spi2-core python3-pyatspi dbus-daemon xvfb xdotool)
 

@@ -63,6 +63,8 @@ SceneFacts FactsOf(const BenchState& s, SceneOptions options)
 {
     SceneFacts f;
     f.options = options;
+    // Unless a caller that knows the prediction says it was checked.
+    f.imageHidden = options.prediccio;
     f.objectDistance = s.LensX - s.ObjectX;
     f.objectHeight = s.ObjectHeight;
     f.focalLength = s.FocalLength;

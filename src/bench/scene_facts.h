@@ -4,10 +4,15 @@
 
 namespace optica {
 
-// The two display options of the menu, which the bench state does not hold.
+// The menu's check items, which the bench state does not hold. All but the
+// rays are off at start.
 struct SceneOptions {
     bool trama = false;
     bool feixos = true;
+    bool mesures = false;     // the strip of numbers below the bench
+    bool tercerRaig = false;  // the ray through the object-side focal point
+    bool punts2f = false;     // the marks and labels of F, F′, 2F, 2F′
+    bool prediccio = false;   // the image and its numbers hidden until checked
     friend bool operator==(const SceneOptions&, const SceneOptions&) = default;
 };
 
@@ -57,6 +62,9 @@ struct SceneFacts {
     double imageDistance = 0;              // from the lens, positive to its right
     double imageHeight = 0;                // the drawn stem's, up is positive
     ImageSight sight = ImageSight::Whole;  // Whole where there is no image
+    // A prediction not yet checked hides the image: the words say nothing of
+    // it. FactsOf takes "Predicció" on for one not yet checked.
+    bool imageHidden = false;
 };
 
 // The facts of the bench as the next redraw draws it; the state is left alone.

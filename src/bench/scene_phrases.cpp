@@ -1,5 +1,6 @@
 #include "bench/scene_phrases.h"
 
+#include "bench/measurements.h"
 #include "bench/spoken_number.h"
 
 namespace optica {
@@ -57,8 +58,26 @@ std::string_view SightPhrase(ImageSight sight)
 
 std::string OptionsPhrase(SceneOptions options)
 {
-    return std::string(options.trama ? "Trama activada" : "Trama desactivada") + "; " +
-           (options.feixos ? "feixos de llum activats." : "feixos de llum desactivats.");
+    std::string text =
+        std::string(options.trama ? "Trama activada" : "Trama desactivada") + "; " +
+        (options.feixos ? "feixos de llum activats." : "feixos de llum desactivats.");
+    // The lesson's tools only when one is on: with all off, the words of old.
+    std::string tools;
+    const auto add = [&tools](bool on, const char* name) {
+        if (on) {
+            tools += (tools.empty() ? "" : ", ") + std::string(name);
+        }
+    };
+    add(options.mesures, "mesures");
+    add(options.tercerRaig, "tercer raig");
+    add(options.punts2f, "punts 2F");
+    add(options.prediccio, "predicció");
+    return tools.empty() ? text : text + " Eines: " + tools + ".";
+}
+
+std::string MeasuredPhrase(const SceneFacts& f, std::size_t cell)
+{
+    return SpokenMeasure(MeasurementCells(f, f.imageHidden).at(cell));
 }
 
 }  // namespace optica

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,17 @@ std::string NaturePhrase(const SceneFacts& f);
 // surt per dalt": with the image as its subject.
 std::string_view SightPhrase(ImageSight sight);
 
-// "Trama desactivada; feixos de llum activats."
+// What the words say of an image that a prediction hides.
+inline constexpr std::string_view HiddenImagePhrase =
+    "La imatge queda amagada fins que comprovis la predicció.";
+
+// "Trama desactivada; feixos de llum activats.", and the lesson's tools that
+// are on: " Eines: mesures, tercer raig."
 std::string OptionsPhrase(SceneOptions options);
+
+// One of the strip's numbers (MeasurementCells' order: s, s′, f′, y, y′, β)
+// as a voice reads it, "s igual a menys 8,0 centímetres"; the image's ones
+// left to predict while the prediction is on.
+std::string MeasuredPhrase(const SceneFacts& f, std::size_t cell);
 
 }  // namespace optica

@@ -37,6 +37,16 @@ std::optional<double> CentralRayEndY(const BenchState& s)
     return ObjectTipY(s) + q4;
 }
 
+std::optional<double> FocalRayLensY(const BenchState& s)
+{
+    const double toLens = s.LensX - s.ObjectX;
+    const double toFocus = toLens - s.FocalLength;
+    if (toFocus == 0) {
+        return std::nullopt;
+    }
+    return ObjectTipY(s) + toLens / toFocus * s.ObjectHeight;
+}
+
 bool ComputeImage(BenchState& s)
 {
     const bool offFocus = s.FocalLength != (s.LensX - s.ObjectX);

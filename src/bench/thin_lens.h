@@ -18,6 +18,12 @@ std::optional<double> ParallelRayEndY(const BenchState& s);
 // object stands on the lens.
 std::optional<double> CentralRayEndY(const BenchState& s);
 
+// y at the lens of the ray that leaves the tip along the line through the
+// object-side focal point (LensX − FocalLength, AxisY), from where it runs
+// parallel to the axis to BenchEndX; none when the tip stands straight above
+// that focal point, where the line never reaches the lens.
+std::optional<double> FocalRayLensY(const BenchState& s);
+
 // Thin-lens image of the object. When one exists, stores ImageX and ImageTipY
 // and returns true; otherwise leaves both untouched and returns false.
 bool ComputeImage(BenchState& s);

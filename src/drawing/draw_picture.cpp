@@ -12,4 +12,15 @@ void DrawPicture(const BenchState& s, WindowServices& w)
     DrawBench(shown, w);
 }
 
+void DrawPicture(const BenchState& s, WindowServices& w, const Exercise& ex)
+{
+    BenchState shown = s;
+    shown.HintVisible = 0;
+    Exercise sheet = ex;
+    if (ImageHidden(w, ex.prediction)) {
+        sheet.prediction.marker.reset();
+    }
+    DrawBench(shown, w, sheet);
+}
+
 }  // namespace optica

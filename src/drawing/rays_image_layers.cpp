@@ -20,6 +20,17 @@ void DrawRays(const BenchState& s, WindowServices& w)
     }
 }
 
+void DrawFocalRay(const BenchState& s, WindowServices& w)
+{
+    if (!w.IsChecked(MenuOption::Feixos) || !w.IsChecked(MenuOption::TercerRaig)) {
+        return;
+    }
+    if (const auto lensY = FocalRayLensY(s)) {
+        LineTo(w, s.ObjectX, ObjectTipY(s), s.LensX, *lensY, Green);
+        LineTo(w, s.LensX, *lensY, BenchEndX, *lensY, Green);
+    }
+}
+
 void DrawImage(BenchState& s, WindowServices& w, std::int16_t objectSign)
 {
     if (!ComputeImage(s)) {
@@ -52,6 +63,11 @@ void DrawImage(BenchState& s, WindowServices& w, std::int16_t objectSign)
     w.SetDrawStyle(DrawStyle::Dotted);
     LineTo(w, imageX, tipY, s.ObjectX, objectTipY);
     LineTo(w, imageX, tipY, s.LensX, objectTipY);
+    if (w.IsChecked(MenuOption::TercerRaig)) {
+        if (const auto lensY = FocalRayLensY(s)) {
+            LineTo(w, imageX, tipY, s.LensX, *lensY);
+        }
+    }
     w.SetDrawStyle(DrawStyle::Solid);
 }
 

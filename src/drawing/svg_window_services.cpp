@@ -5,17 +5,17 @@
 #include <cmath>
 #include <cstddef>
 
+#include "drawing/menu_options.h"
+#include "drawing/pen_stroke.h"
 #include "drawing/straight_segment.h"
+#include "drawing/window_frame.h"
 
 namespace optica {
 
 namespace {
 
-// The window font, as the page names it; labels are placed by their top-left
-// corner, and the baseline of 11-pixel bold text lies about 10 pixels below.
-constexpr std::string_view kFont =
-    "'MS Sans Serif', 'Microsoft Sans Serif', 'DejaVu Sans', sans-serif";
-constexpr float kFontSize = 11;
+// Labels are placed by their top-left corner, and the baseline of the window
+// font's 11-pixel bold text lies about 10 pixels below.
 constexpr float kAscent = 10;
 
 // Digits of a whole number, a '.' before the last `decimals` of them and
@@ -120,27 +120,17 @@ void SvgWindowServices::Line(float x1, float y1, float x2, float y2, Rgb colour)
             return;
         }
     }
-    if (x1 == x2 && y1 == y2) {
+    const PenStroke stroke = PenStrokeOf(x1, y1, x2, y2, style_);
+    if (stroke.point) {
         Rectangle(x1, y1, 1, 1, colour);
         return;
     }
-    // The pen runs along the middle of the pixels it covers, from the outer
-    // edge of the first to that of the last.
-    double fx = x1 + 0.5, fy = y1 + 0.5, tx = x2 + 0.5, ty = y2 + 0.5;
-    std::string style = "stroke-linecap=\"square\"";
-    if (style_ == DrawStyle::Dotted) {
-        // One pixel in three, counted along the longer axis.
-        const double rx = tx - fx, ry = ty - fy;
-        const double steps = std::max(std::fabs(rx), std::fabs(ry));
-        const double dot = std::hypot(rx, ry) / steps;
-        fx -= rx * 0.5 / steps;
-        fy -= ry * 0.5 / steps;
-        tx += rx * 0.5 / steps;
-        ty += ry * 0.5 / steps;
-        style = "stroke-dasharray=\"" + Number(dot) + " " + Number(2 * dot) + "\"";
-    }
-    body_ += "<line x1=\"" + Number(fx) + "\" y1=\"" + Number(fy) + "\" x2=\"" + Number(tx) +
-             "\" y2=\"" + Number(ty) + "\" stroke=\"" + Colour(colour) + "\" " + style + "/>\n";
+    const std::string style = stroke.dot > 0 ? "stroke-dasharray=\"" + Number(stroke.dot) + " " +
+                                                   Number(2 * stroke.dot) + "\""
+                                             : std::string("stroke-linecap=\"square\"");
+    body_ += "<line x1=\"" + Number(stroke.fromX) + "\" y1=\"" + Number(stroke.fromY) + "\" x2=\"" +
+             Number(stroke.toX) + "\" y2=\"" + Number(stroke.toY) + "\" stroke=\"" +
+             Colour(colour) + "\" " + style + "/>\n";
 }
 
 void SvgWindowServices::Print(std::string_view utf8Text)
@@ -151,12 +141,12 @@ void SvgWindowServices::Print(std::string_view utf8Text)
 
 bool SvgWindowServices::IsChecked(MenuOption item) const
 {
-    return item == MenuOption::Trama ? options_.trama : options_.feixos;
+    return MarkOf(options_, item);
 }
 
 void SvgWindowServices::SetChecked(MenuOption item, bool checked)
 {
-    (item == MenuOption::Trama ? options_.trama : options_.feixos) = checked;
+    MarkOf(options_, item) = checked;
 }
 
 std::string SvgWindowServices::Document(std::string_view title, std::string_view description) const
@@ -167,7 +157,7 @@ std::string SvgWindowServices::Document(std::string_view title, std::string_view
                       "\n";
     doc += R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + w + R"(" height=")" + h +
            R"(" viewBox="0 0 )" + w + " " + h + R"(" stroke-width="1" font-family=")" +
-           std::string(kFont) + R"(" font-size=")" + Number(kFontSize) +
+           WindowFontFamilyList('\'') + R"(" font-size=")" + Number(WindowFontPixels) +
            R"(" font-weight="bold">)" + "\n";
     doc += "<title>" + Escaped(title) + "</title>\n<desc>" + Escaped(description) + "</desc>\n";
     return doc + body_ + "</svg>\n";

@@ -18,13 +18,16 @@ inline constexpr Rgb Blue{0, 0, 128};
 inline constexpr Rgb Green{0, 128, 0};
 inline constexpr Rgb Red{128, 0, 0};
 inline constexpr Rgb Brown{128, 128, 0};
+// The prediction's marker, in a colour of its own among the layers.
+inline constexpr Rgb Purple{160, 0, 160};
 
 enum class DrawStyle : int { Solid = 0, Dotted = 2 };
 
 // Values of the window's pointer shape.
 enum class MousePointer : int { Default = 0, SizeNS = 7, SizeWE = 9 };
 
-enum class MenuOption { Trama, Feixos };
+// The menu's check items: "Opcions" first, then the lesson's tools.
+enum class MenuOption { Trama, Feixos, Mesures, TercerRaig, Punts2F, Prediccio };
 
 // What the drawing and the pointer handling need from the window. Coordinates
 // are client-area pixels.

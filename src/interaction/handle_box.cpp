@@ -42,6 +42,7 @@ Box BoxOf(const BenchState& s, Handle h, double viewWidth, double viewHeight)
         b = {s.LensX + s.FocalLength - half, s.AxisY - half, MinBoxSide, MinBoxSide};
         break;
     case Handle::Axis: b = {0, s.AxisY - half, viewWidth, MinBoxSide}; break;
+    case Handle::Marker: b = {s.LensX - half, s.AxisY - half, MinBoxSide, MinBoxSide}; break;
     }
     Fit(b.x, b.width, MinBoxSide, viewWidth);
     Fit(b.y, b.height, MinBoxSide, viewHeight);

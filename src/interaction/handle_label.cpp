@@ -13,6 +13,7 @@ std::string_view HandleName(Handle h)
     case Handle::Lens: return "Lent";
     case Handle::Focus: return "Focus";
     case Handle::Axis: return "Eix òptic";
+    case Handle::Marker: return MarkerName;
     }
     return {};
 }
@@ -24,6 +25,7 @@ std::string HandleValue(const BenchState& s, Handle h)
     case Handle::Tip: return "alçada " + n;
     case Handle::Focus: return "x " + n + ", distància focal " + SayCoordinate(s.FocalLength);
     case Handle::Axis: return "alçada " + n + " sobre la vora inferior";
+    case Handle::Marker: return std::string(MarkerUnplaced);
     case Handle::Object:
     case Handle::Lens: break;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "bench/client_area.h"
 
@@ -16,6 +15,7 @@ double SliderValue(const BenchState& s, Handle h)
     case Handle::Lens: return s.LensX;
     case Handle::Focus: return s.LensX + s.FocalLength;
     case Handle::Axis: return ClientHeight - s.AxisY;
+    case Handle::Marker: break;
     }
     return 0;
 }
@@ -28,7 +28,8 @@ SliderRange RangeOf(const BenchState& s, Handle h)
     case Handle::Lens: return {std::floor(s.ObjectX) + 2, std::nullopt};
     case Handle::Focus: return {std::floor(s.LensX) + 1, std::nullopt};
     case Handle::Tip:
-    case Handle::Axis: break;
+    case Handle::Axis:
+    case Handle::Marker: break;
     }
     return {};
 }
@@ -36,29 +37,37 @@ SliderRange RangeOf(const BenchState& s, Handle h)
 SliderBounds BoundsOf(const BenchState& s, Handle h)
 {
     const SliderRange range = RangeOf(s, h);
-    return {range.min.value_or(-UnboundedValue), range.max.value_or(UnboundedValue)};
+    const double value = SliderValue(s, h);
+    return {range.min.value_or(std::min(-UnboundedValue, value)),
+            range.max.value_or(std::max(UnboundedValue, value))};
 }
 
 namespace {
 
 // A change of the value as a step: up raises the value, and y grows downward.
-// Kept within a float's range, where a drag refuses it or takes it all the same.
-float StepOf(Handle h, double change)
+double StepOf(Handle h, double change)
 {
-    constexpr double most = std::numeric_limits<float>::max();
-    const double step = OrientationOf(h) == Orientation::Vertical ? -change : change;
-    return static_cast<float>(std::clamp(step, -most, most));
+    return OrientationOf(h) == Orientation::Vertical ? -change : change;
 }
 
 }  // namespace
 
-float StepToValue(const BenchState& s, Handle h, double value)
+double StepToValue(const BenchState& s, Handle h, double value)
 {
-    return StepOf(h, value - SliderValue(s, h));
+    if (std::isnan(value)) {
+        return value;
+    }
+    // Whole pixels, as a pointer gives them, halves to the even neighbour.
+    const SliderBounds bounds = BoundsOf(s, h);
+    const double to = std::clamp(std::nearbyint(value), bounds.min, bounds.max);
+    return StepOf(h, to - SliderValue(s, h));
 }
 
-std::optional<float> StepForKey(const BenchState& s, Handle h, SliderKey key, bool shift)
+std::optional<double> StepForKey(const BenchState& s, Handle h, SliderKey key, bool shift)
 {
+    if (h == Handle::Marker) {
+        return std::nullopt;  // two ways to go: see MarkerKey
+    }
     const bool vertical = OrientationOf(h) == Orientation::Vertical;
     const double arrow = shift ? ShiftArrowStep : ArrowStep;
     switch (key) {

@@ -29,7 +29,9 @@ SliderRange RangeOf(const BenchState& s, Handle h);
 inline constexpr double UnboundedValue = 1e9;
 
 // The range as a slider shows it, a number on each side: -UnboundedValue or
-// UnboundedValue where the drag rules set no limit.
+// UnboundedValue where the drag rules set no limit, or the value itself where
+// it lies beyond (the focal point, carried there by the lens), so that the
+// value is always within the bounds shown.
 struct SliderBounds {
     double min = 0;
     double max = 0;
@@ -44,14 +46,17 @@ inline constexpr double ShiftArrowStep = 10;  // an arrow with Shift held
 inline constexpr double PageStep = 50;
 
 // The step, along x or y (downward) as KeyStep takes it, that brings the
-// handle's value to `value`.
-float StepToValue(const BenchState& s, Handle h, double value);
+// handle's value to `value`, as a slider takes a value set on it: at the
+// nearest whole pixel, kept within BoundsOf, so that every value a screen
+// reader sets leaves the handle where a pointer or a key can take it again.
+// Not a number for a value that is none, which KeyStep refuses.
+double StepToValue(const BenchState& s, Handle h, double value);
 
 // The step KeyStep takes for a key on the handle: the arrows along its
 // orientation (right and up raise the value) by ArrowStep, or ShiftArrowStep
 // with `shift`; PageUp and PageDown by PageStep; Home and End to the least and
 // the greatest value, where the range has one. None when the key does not move
 // this handle (an arrow across it, Home or End on a side with no limit).
-std::optional<float> StepForKey(const BenchState& s, Handle h, SliderKey key, bool shift);
+std::optional<double> StepForKey(const BenchState& s, Handle h, SliderKey key, bool shift);
 
 }  // namespace optica

@@ -43,6 +43,16 @@ HitZone HitTest(const BenchState& s, float X, float Y, double reach)
     return HitZone::NoZone;
 }
 
+HitZone HitTest(const BenchState& s, const HandleLocks& fixed, float X, float Y, double reach)
+{
+    const HitZone zone = HitTest(s, X, Y, reach);
+    const bool locked =
+        (zone == HitZone::TipZone && fixed.tip) || (zone == HitZone::ObjectZone && fixed.object) ||
+        (zone == HitZone::LensZone && fixed.lens) || (zone == HitZone::FocusZone && fixed.focus) ||
+        (zone == HitZone::AxisZone && fixed.axis);
+    return locked ? HitZone::NoZone : zone;
+}
+
 const ZoneHandle& HandleOf(HitZone zone)
 {
     return kHandles[static_cast<std::size_t>(zone)];

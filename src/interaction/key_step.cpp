@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bench/thin_lens.h"
+#include "interaction/handle_slider.h"
 #include "interaction/pointer_handling.h"
 
 namespace optica {
@@ -20,6 +21,7 @@ void PlaceOf(const BenchState& s, Handle h, double& x, double& y)
     case Handle::Lens: x = s.LensX; break;
     case Handle::Focus: x = s.LensX + s.FocalLength; break;
     case Handle::Axis: x = s.LensX; break;
+    case Handle::Marker: break;
     }
 }
 
@@ -44,6 +46,7 @@ HitZone ZoneOf(Handle h)
     case Handle::Lens: return HitZone::LensZone;
     case Handle::Focus: return HitZone::FocusZone;
     case Handle::Axis: return HitZone::AxisZone;
+    case Handle::Marker: break;
     }
     return HitZone::NoZone;
 }
@@ -53,21 +56,30 @@ Orientation OrientationOf(Handle h)
     return h == Handle::Tip || h == Handle::Axis ? Orientation::Vertical : Orientation::Horizontal;
 }
 
-bool KeyStep(BenchState& s, WindowServices& w, Handle h, float step)
+bool KeyStep(BenchState& s, WindowServices& w, Handle h, double step)
 {
     // A step that is no number (a screen reader's value that was none) moves nothing.
-    if (Dragging(s) || !std::isfinite(step)) {
+    if (Dragging(s) || !std::isfinite(step) || h == Handle::Marker) {
+        return false;
+    }
+    const bool vertical = OrientationOf(h) == Orientation::Vertical;
+    // Within the slider's bounds, so that its value stays one it can show and
+    // a key or a screen reader can bring back; the drag rules hold the others.
+    const double value = SliderValue(s, h) + (vertical ? -step : step);
+    const SliderRange range = RangeOf(s, h);
+    const SliderBounds bounds = BoundsOf(s, h);
+    if ((!range.min && value < bounds.min) || (!range.max && value > bounds.max)) {
         return false;
     }
     double x = 0;
     double y = 0;
     PlaceOf(s, h, x, y);
-    (OrientationOf(h) == Orientation::Vertical ? y : x) += step;
+    (vertical ? y : x) += step;
 
     const int hintVisible = s.HintVisible;
     const MousePointer shape = w.GetMousePointer();
     HandleOf(ZoneOf(h)).grab(s);
-    const bool moved = MouseMove(s, w, static_cast<float>(x), static_cast<float>(y));
+    const bool moved = DragMove(s, x, y);
     MouseUp(s, w);
     if (!moved) {
         // Refused: the hint of a hover stays as the screen still shows it.

@@ -1,5 +1,7 @@
 #include "interaction/pointer_handling.h"
 
+#include <array>
+
 #include "bench/int16.h"
 #include "interaction/hit_test.h"
 
@@ -7,7 +9,7 @@ namespace optica {
 
 namespace {
 
-bool DragStep(BenchState& s, float X, float Y)
+bool DragStep(BenchState& s, double X, double Y)
 {
     if (s.DragHeight == 1) {
         s.ObjectHeight = s.AxisY - Y;
@@ -38,10 +40,10 @@ bool DragStep(BenchState& s, float X, float Y)
     return true;
 }
 
-void Hover(BenchState& s, WindowServices& w, float X, float Y)
+void Hover(BenchState& s, WindowServices& w, const HandleLocks& fixed, float X, float Y)
 {
     w.SetMousePointer(MousePointer::Default);
-    const HitZone zone = HitTest(s, X, Y);
+    const HitZone zone = HitTest(s, fixed, X, Y);
     if (zone != HitZone::NoZone) {
         w.SetMousePointer(HandleOf(zone).cursor);
     }
@@ -52,6 +54,12 @@ void Hover(BenchState& s, WindowServices& w, float X, float Y)
     } else {
         s.HintVisible = 0;
     }
+}
+
+// The five values a drag changes.
+std::array<double, 5> ValuesOf(const BenchState& s)
+{
+    return {s.ObjectX, s.ObjectHeight, s.LensX, s.FocalLength, s.AxisY};
 }
 
 }  // namespace
@@ -74,12 +82,18 @@ void MouseDown(BenchState& s, WindowServices& w, float X, float Y, double reach)
 
 bool MouseMove(BenchState& s, WindowServices& w, float X, float Y)
 {
-    s.HintVisible = 0;
     if (Dragging(s)) {
-        return DragStep(s, X, Y);
+        return DragMove(s, X, Y);
     }
-    Hover(s, w, X, Y);
+    s.HintVisible = 0;
+    Hover(s, w, HandleLocks{}, X, Y);
     return true;
+}
+
+bool DragMove(BenchState& s, double X, double Y)
+{
+    s.HintVisible = 0;
+    return Dragging(s) && DragStep(s, X, Y);
 }
 
 void MouseUp(BenchState& s, WindowServices& w)
@@ -90,6 +104,55 @@ void MouseUp(BenchState& s, WindowServices& w)
     s.DragFocus = 0;
     s.DragAxis = 0;
     w.SetMousePointer(MousePointer::Default);
+}
+
+bool Dragging(const BenchState& s, const Exercise& ex)
+{
+    return Dragging(s) || ex.prediction.dragging;
+}
+
+bool MouseDown(BenchState& s, Exercise& ex, WindowServices& w, float X, float Y, double reach)
+{
+    const HitZone zone = HitTest(s, ex.fixed, X, Y, reach);
+    if (zone == HitZone::NoZone && w.IsChecked(MenuOption::Prediccio)) {
+        ex.prediction.marker = BenchPoint{X, Y};
+        ex.prediction.dragging = true;
+        ex.prediction.checked = false;
+        return true;
+    }
+    const ZoneHandle& handle = HandleOf(zone);
+    if (handle.grab == nullptr) {
+        return false;
+    }
+    handle.grab(s);
+    w.SetMousePointer(handle.cursor);
+    return false;
+}
+
+bool MouseMove(BenchState& s, Exercise& ex, WindowServices& w, float X, float Y)
+{
+    s.HintVisible = 0;
+    if (ex.prediction.dragging) {
+        ex.prediction.marker = BenchPoint{X, Y};
+        ex.prediction.checked = false;
+        return true;
+    }
+    if (Dragging(s)) {
+        const std::array<double, 5> before = ValuesOf(s);
+        const bool redraw = DragStep(s, X, Y);
+        if (ValuesOf(s) != before) {
+            ex.prediction.checked = false;
+        }
+        return redraw;
+    }
+    Hover(s, w, ex.fixed, X, Y);
+    return true;
+}
+
+void MouseUp(BenchState& s, Exercise& ex, WindowServices& w)
+{
+    ex.prediction.dragging = false;
+    MouseUp(s, w);
 }
 
 }  // namespace optica

@@ -30,4 +30,24 @@ void PointerUp(BenchState& s, WindowServices& w)
     MouseUp(s, w);
 }
 
+bool PointerDown(BenchState& s, Exercise& ex, WindowServices& w, PointerKind kind, double X,
+                 double Y)
+{
+    return MouseDown(s, ex, w, PixelUnder(X), PixelUnder(Y), ReachOf(kind));
+}
+
+bool PointerMove(BenchState& s, Exercise& ex, WindowServices& w, PointerKind kind, double X,
+                 double Y)
+{
+    if (!Hovers(kind) && !Dragging(s, ex)) {
+        return false;
+    }
+    return MouseMove(s, ex, w, PixelUnder(X), PixelUnder(Y));
+}
+
+void PointerUp(BenchState& s, Exercise& ex, WindowServices& w)
+{
+    MouseUp(s, ex, w);
+}
+
 }  // namespace optica

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/bench_state.h"
+#include "bench/exercise.h"
 #include "drawing/window_services.h"
 #include "interaction/pointer_kind.h"
 
@@ -20,5 +21,14 @@ void PointerDown(BenchState& s, WindowServices& w, PointerKind kind, double X, d
 [[nodiscard]] bool PointerMove(BenchState& s, WindowServices& w, PointerKind kind, double X,
                                double Y);
 void PointerUp(BenchState& s, WindowServices& w);
+
+// The same with the exercise beside the bench (see the mouse handlers that take
+// one): what a shell with locks or a prediction calls. PointerDown returns true
+// when the scene must be redrawn (the marker was put down).
+[[nodiscard]] bool PointerDown(BenchState& s, Exercise& ex, WindowServices& w, PointerKind kind,
+                               double X, double Y);
+[[nodiscard]] bool PointerMove(BenchState& s, Exercise& ex, WindowServices& w, PointerKind kind,
+                               double X, double Y);
+void PointerUp(BenchState& s, Exercise& ex, WindowServices& w);
 
 }  // namespace optica

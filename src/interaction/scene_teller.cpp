@@ -4,17 +4,30 @@
 
 #include "bench/scene_change.h"
 #include "bench/scene_description.h"
+#include "drawing/draw_bench.h"
 
 namespace optica {
 
 SceneOptions OptionsOf(const WindowServices& w)
 {
-    return {w.IsChecked(MenuOption::Trama), w.IsChecked(MenuOption::Feixos)};
+    return {.trama = w.IsChecked(MenuOption::Trama),
+            .feixos = w.IsChecked(MenuOption::Feixos),
+            .mesures = w.IsChecked(MenuOption::Mesures),
+            .tercerRaig = w.IsChecked(MenuOption::TercerRaig),
+            .punts2f = w.IsChecked(MenuOption::Punts2F),
+            .prediccio = w.IsChecked(MenuOption::Prediccio)};
 }
 
 SceneNews SceneTeller::Tell(const BenchState& s, const WindowServices& w)
 {
-    const SceneFacts now = FactsOf(s, OptionsOf(w));
+    // No exercise: a prediction not yet checked, as DrawBench takes it.
+    return Tell(s, w, Prediction{});
+}
+
+SceneNews SceneTeller::Tell(const BenchState& s, const WindowServices& w, const Prediction& p)
+{
+    SceneFacts now = FactsOf(s, OptionsOf(w));
+    now.imageHidden = ImageHidden(w, p);
     SceneNews news;
     news.whole = DescribeScene(now);
     news.wholeChanged = !told_ || told_->whole != news.whole;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bench/bench_state.h"
+#include "bench/exercise.h"
 #include "bench/scene_facts.h"
 #include "drawing/window_services.h"
 
@@ -26,7 +27,14 @@ struct SceneNews {
 // Remembers the scene last told, so that every shell tells the same news.
 class SceneTeller {
 public:
+    // Beside a prediction: while it hides the image (see ImageHidden), the
+    // words say nothing of the image either; once checked, they tell it.
+    // Without one, a prediction not yet checked, as DrawBench takes it.
     SceneNews Tell(const BenchState& s, const WindowServices& w);
+    SceneNews Tell(const BenchState& s, const WindowServices& w, const Prediction& p);
+    // Forgets the scene last told: the next Tell is as the first, with no
+    // change, for a scene opened whole (a link's), which nobody made by a step.
+    void Forget() { told_.reset(); }
 
 private:
     struct Told {

@@ -5,6 +5,7 @@
 #include "shell/bench_view.h"
 #include "shell/handle_accessible.h"
 #include "shell/notice_accessible.h"
+#include "shell/strip_accessible.h"
 
 namespace optica {
 
@@ -23,10 +24,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 
 BenchAccessible::BenchAccessible(BenchView& view) : QAccessibleWidget(&view, QAccessible::Graphic)
 {
-    for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
-        handles_[i] =
-            QAccessible::registerAccessibleInterface(new HandleAccessible(view, HandleOrder[i]));
+    for (std::size_t i = 0; i < HandleOrderWithMarker.size(); ++i) {
+        handles_[i] = QAccessible::registerAccessibleInterface(
+            new HandleAccessible(view, HandleOrderWithMarker[i]));
     }
+    strip_ = QAccessible::registerAccessibleInterface(new StripAccessible(view));
 }
 
 BenchAccessible::~BenchAccessible()
@@ -34,6 +36,7 @@ BenchAccessible::~BenchAccessible()
     for (const QAccessible::Id id : handles_) {
         QAccessible::deleteAccessibleInterface(id);
     }
+    QAccessible::deleteAccessibleInterface(strip_);
     if (notice_ != 0) {
         QAccessible::deleteAccessibleInterface(notice_);
     }
@@ -81,9 +84,19 @@ QString BenchAccessible::text(QAccessible::Text t) const
     return t == QAccessible::Description ? view().Description() : QAccessibleWidget::text(t);
 }
 
+int BenchAccessible::HandleCount() const
+{
+    return static_cast<int>(view().Handles().size());
+}
+
+bool BenchAccessible::HasStrip() const
+{
+    return view().services().IsChecked(MenuOption::Mesures);
+}
+
 int BenchAccessible::childCount() const
 {
-    return static_cast<int>(handles_.size()) + (notice_ != 0 ? 1 : 0);
+    return HandleCount() + (HasStrip() ? 1 : 0) + (notice_ != 0 ? 1 : 0);
 }
 
 QAccessibleInterface* BenchAccessible::child(int index) const
@@ -91,8 +104,11 @@ QAccessibleInterface* BenchAccessible::child(int index) const
     if (index < 0 || index >= childCount()) {
         return nullptr;
     }
-    const auto i = static_cast<std::size_t>(index);
-    return QAccessible::accessibleInterface(i < handles_.size() ? handles_[i] : notice_);
+    if (index < HandleCount()) {
+        return QAccessible::accessibleInterface(handles_[static_cast<std::size_t>(index)]);
+    }
+    return QAccessible::accessibleInterface(index == HandleCount() && HasStrip() ? strip_
+                                                                                 : notice_);
 }
 
 int BenchAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -111,7 +127,8 @@ QAccessibleInterface* BenchAccessible::focusChild() const
     if (!h) {
         return nullptr;
     }
-    return child(static_cast<int>(OrderOf(*h)));
+    const std::optional<int> place = view().PlaceOf(*h);
+    return place ? child(*place) : nullptr;
 }
 
 }  // namespace optica

@@ -12,8 +12,9 @@ class BenchView;
 
 // The bench as a screen reader sees it: a picture named "Banc òptic", the
 // whole scene in words as its description (the bench's, with no change event:
-// what changed is announced), and the five handles as its children,
-// in the order Tab visits them; after them, the last notice (see Notify).
+// what changed is announced), and the handles as its children, in the order
+// Tab visits them (the marker after the five while "Predicció" is on); after
+// them, the strip of numbers while it shows, and the last notice (see Notify).
 class BenchAccessible final : public QAccessibleWidget {
 public:
     explicit BenchAccessible(BenchView& view);
@@ -36,12 +37,17 @@ public:
     static void Install();
 
 private:
+    // The handles among the children: the first ones.
+    int HandleCount() const;
+    // Whether the strip is a child, after the handles.
+    bool HasStrip() const;
     BenchView& view();
     const BenchView& view() const;
 
     // The handles' interfaces, made with the bench's and kept in Qt's cache
     // under these ids, so that a screen reader finds the same object again.
-    std::array<QAccessible::Id, HandleOrder.size()> handles_{};
+    std::array<QAccessible::Id, HandleOrderWithMarker.size()> handles_{};
+    QAccessible::Id strip_ = 0;
     QAccessible::Id notice_ = 0;  // none yet
 };
 

@@ -5,13 +5,19 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
 #include "bench/client_area.h"
+#include "bench/measurements.h"
+#include "bench/prediction_verdict.h"
 #include "drawing/draw_bench.h"
+#include "drawing/window_frame.h"
+#include "interaction/exercise_handles.h"
 #include "interaction/handle_box.h"
 #include "interaction/handle_slider.h"
+#include "interaction/pointer_handling.h"
 #include "interaction/pointer_input.h"
 #include "shell/bench_accessible.h"
 #include "shell/pointer_kind_of.h"
@@ -35,10 +41,8 @@ std::optional<SliderKey> SliderKeyOf(int key)
     }
 }
 
-// The focus mark: a frame of this colour and width inside the box of the part
-// that has the focus, the colour of the page's focus ring.
-const QColor kMarkColour(0xc8, 0x00, 0x6e);
-constexpr int kMarkWidth = 3;
+// The focus mark, as a Qt colour.
+const QColor kMarkColour(FocusMarkColour.r, FocusMarkColour.g, FocusMarkColour.b);
 
 QAccessibleInterface* HandleInterface(BenchView& view, int index)
 {
@@ -48,8 +52,9 @@ QAccessibleInterface* HandleInterface(BenchView& view, int index)
 
 }  // namespace
 
-BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget* parent)
-    : QWidget(parent), state_(state), services_(*this, trama, feixos)
+BenchView::BenchView(BenchState& state, Exercise& exercise, const OptionItems& items,
+                     QWidget* parent)
+    : QWidget(parent), state_(state), exercise_(exercise), services_(*this, items)
 {
     // Once, before a screen reader first asks for a bench.
     [[maybe_unused]] static const bool accessible = [] {
@@ -57,6 +62,10 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
         return true;
     }();
     setMouseTracking(true);
+    // Touches come as the mouse events Qt makes of them (the bench ignores the
+    // touch events themselves), but only a widget that takes touch events is
+    // told when a touch sequence is cancelled.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     // The right button drags like the others; no context menu may take it over.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // Every paint covers the whole widget, so Qt need not erase it first.
@@ -69,17 +78,29 @@ BenchView::BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget
     // its own: its name, and the scene in words as its description.
     setAccessibleName(QStringLiteral("Banc òptic"));
     // A checkable action flips its mark before it reports the toggle, and the
-    // menu repaints the bench afterwards: a menu's picture has no mark.
-    for (QAction* option : {&trama, &feixos}) {
+    // menu repaints the bench afterwards: a menu's picture has no mark. Only
+    // the user's toggle is told: a mark set by opening a scene is no change.
+    for (QAction* option : items) {
+        const bool strip = option == items[static_cast<std::size_t>(MenuOption::Mesures)];
         connect(option, &QAction::toggled, this, [this] {
             markShown_ = false;
-            TellScene();
+            KeepPlace();
         });
+        // Shown, the strip is read out once, after the toggle's sentence;
+        // after that it is there to be read.
+        connect(option, &QAction::triggered, this,
+                [this, strip] { TellScene(strip ? StripText() : QString()); });
     }
 }
 
 bool BenchView::event(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::TouchCancel:
+    case QEvent::UngrabMouse:
+    case QEvent::WindowDeactivate: EndDrag(); break;
+    default: break;
+    }
     const bool handled = QWidget::event(event);
     // Shown, or a drag ended: the words catch up with the picture.
     if (event->type() == QEvent::Show || event->type() == QEvent::MouseButtonRelease) {
@@ -88,16 +109,18 @@ bool BenchView::event(QEvent* event)
     return handled;
 }
 
-void BenchView::TellScene()
+void BenchView::TellScene(const QString& more)
 {
-    const SceneNews news = teller_.Tell(state_, services_);
+    const SceneNews news = teller_.Tell(state_, services_, exercise_.prediction);
     if (news.wholeChanged) {
         description_ = QString::fromStdString(news.whole);
     }
-    if (!news.change.empty()) {
-        const QString change = QString::fromStdString(news.change);
-        Announce(change);
+    const QString change = QString::fromStdString(news.change);
+    if (!change.isEmpty()) {
         emit SceneChanged(change);
+    }
+    if (!change.isEmpty() || !more.isEmpty()) {
+        Announce(more.isEmpty() || change.isEmpty() ? change + more : change + ' ' + more);
     }
 }
 
@@ -115,12 +138,42 @@ void BenchView::Announce(const QString& text)
 #endif
 }
 
+QString BenchView::StripText() const
+{
+    if (!services_.IsChecked(MenuOption::Mesures)) {
+        return {};
+    }
+    const SceneFacts facts = FactsOf(state_, OptionsOf(services_));
+    QStringList lines;  // each a sentence of its own
+    for (const std::string& line :
+         MeasurementLines(facts, ImageHidden(services_, exercise_.prediction))) {
+        lines << QString::fromStdString(line);
+    }
+    return lines.join(' ');
+}
+
+std::span<const Handle> BenchView::Handles() const
+{
+    if (services_.IsChecked(MenuOption::Prediccio)) {
+        return HandleOrderWithMarker;
+    }
+    return HandleOrder;
+}
+
+void BenchView::KeepPlace()
+{
+    if (place_ >= static_cast<int>(Handles().size())) {
+        place_ = kWholeBench;
+        TellFocus();
+    }
+}
+
 std::optional<Handle> BenchView::FocusedHandle() const
 {
-    if (!hasFocus() || place_ == kWholeBench) {
+    if (!hasFocus() || place_ == kWholeBench || place_ >= static_cast<int>(Handles().size())) {
         return std::nullopt;
     }
-    return HandleOrder[static_cast<std::size_t>(place_)];
+    return Handles()[static_cast<std::size_t>(place_)];
 }
 
 bool BenchView::HasFocusOn(Handle h) const
@@ -130,21 +183,71 @@ bool BenchView::HasFocusOn(Handle h) const
 
 QRect BenchView::HandleRect(Handle h) const
 {
-    const Box b = BoxOf(state_, h, width(), height());
-    return QRectF(b.x, b.y, b.width, b.height).toAlignedRect();
+    if (!fitted_) {
+        const Box b = BoxOf(state_, exercise_, h, width(), height());
+        return QRectF(b.x, b.y, b.width, b.height).toAlignedRect();
+    }
+    const QSize client = ShownClientSize();
+    const Box b = BoxOf(state_, exercise_, h, client.width(), client.height());
+    return QRectF(FromClient({b.x, b.y}), QSizeF(b.width, b.height) * scale_).toAlignedRect();
+}
+
+void BenchView::SetFitted(bool fitted)
+{
+    if (fitted_ != fitted) {
+        fitted_ = fitted;
+        Fit();
+        update();
+    }
+}
+
+void BenchView::Fit()
+{
+    if (!fitted_) {
+        scale_ = 1;
+        offset_ = {};
+        return;
+    }
+    const QSizeF client = ShownClientSize();
+    scale_ = std::min(width() / client.width(), height() / client.height());
+    offset_ = QPointF(width() - client.width() * scale_, height() - client.height() * scale_) / 2;
+}
+
+void BenchView::resizeEvent(QResizeEvent* event)
+{
+    Fit();
+    QWidget::resizeEvent(event);
 }
 
 QSize BenchView::sizeHint() const
 {
-    return ClientSize();
+    return ShownClientSize();
+}
+
+void BenchView::FitStrip()
+{
+    updateGeometry();
+    Fit();
 }
 
 void BenchView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    services_.BeginPaint(painter);
-    DrawBench(state_, services_);
-    services_.EndPaint();
+    if (fitted_) {
+        const QColor background = palette().color(QPalette::Window);
+        painter.fillRect(rect(), background);
+        painter.save();
+        painter.translate(offset_);
+        painter.scale(scale_, scale_);
+        services_.BeginPaint(painter, QRect(QPoint(), ShownClientSize()), background);
+        DrawBench(state_, services_, exercise_);
+        services_.EndPaint();
+        painter.restore();
+    } else {
+        services_.BeginPaint(painter);
+        DrawBench(state_, services_, exercise_);
+        services_.EndPaint();
+    }
     if (markShown_ && hasFocus()) {
         PaintMark(painter);
     }
@@ -152,9 +255,11 @@ void BenchView::paintEvent(QPaintEvent*)
 
 void BenchView::PaintMark(QPainter& painter) const
 {
+    const QRect whole =
+        fitted_ ? QRectF(offset_, QSizeF(ShownClientSize()) * scale_).toAlignedRect() : rect();
     const QRect box =
-        place_ == kWholeBench ? rect() : HandleRect(HandleOrder[static_cast<std::size_t>(place_)]);
-    const int w = kMarkWidth;
+        place_ == kWholeBench ? whole : HandleRect(Handles()[static_cast<std::size_t>(place_)]);
+    const int w = FocusMarkWidth;
     painter.fillRect(QRect(box.left(), box.top(), box.width(), w), kMarkColour);
     painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), kMarkColour);
     painter.fillRect(QRect(box.left(), box.top(), w, box.height()), kMarkColour);
@@ -173,14 +278,16 @@ void BenchView::mousePressEvent(QMouseEvent* event)
 {
     // Whatever the mouse does is drawn as the mouse alone draws it.
     ShowMark(false);
-    const QPointF p = event->position();
-    PointerDown(state_, services_, PointerKindOf(*event), p.x(), p.y());
+    const QPointF p = ToClient(event->position());
+    if (PointerDown(state_, exercise_, services_, PointerKindOf(*event), p.x(), p.y())) {
+        repaint();  // the marker put down
+    }
 }
 
 void BenchView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
-    if (PointerMove(state_, services_, PointerKindOf(*event), p.x(), p.y())) {
+    const QPointF p = ToClient(event->position());
+    if (PointerMove(state_, exercise_, services_, PointerKindOf(*event), p.x(), p.y())) {
         markShown_ = false;
         // Synchronous, so the new scene is on screen before the next event.
         repaint();
@@ -191,29 +298,43 @@ void BenchView::mouseMoveEvent(QMouseEvent* event)
 
 void BenchView::mouseReleaseEvent(QMouseEvent*)
 {
-    PointerUp(state_, services_);
+    PointerUp(state_, exercise_, services_);
+}
+
+void BenchView::EndDrag()
+{
+    if (Dragging(state_, exercise_)) {
+        PointerUp(state_, exercise_, services_);
+        TellScene();
+    }
 }
 
 void BenchView::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<Handle> h = FocusedHandle();
-    const std::optional<SliderKey> key = SliderKeyOf(event->key());
     const Qt::KeyboardModifiers others =
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (h == Handle::Marker && enter && others == Qt::NoModifier) {
+        // Enter on the marker: "Comprova".
+        CheckPrediction();
+        event->accept();
+        return;
+    }
+    const std::optional<SliderKey> key = SliderKeyOf(event->key());
     if (!h || !key || others != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const std::optional<float> step =
-        StepForKey(state_, *h, *key, event->modifiers().testFlag(Qt::ShiftModifier));
-    if (!step) {
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (*h != Handle::Marker && !StepForKey(state_, *h, *key, shift)) {
         // Not a key of this handle; the mark shows which one has the focus.
         ShowMark(true);
         QWidget::keyPressEvent(event);
         return;
     }
     markShown_ = true;
-    if (!Step(*h, *step)) {
+    if (!Change([&] { return HandleKey(state_, exercise_, services_, *h, *key, shift); })) {
         update();  // refused: nothing moved, but the mark shows
     }
     // The scene is told once the key is let go, after a held key's repeats.
@@ -226,42 +347,88 @@ void BenchView::keyReleaseEvent(QKeyEvent* event)
     if (stepping_ && !event->isAutoRepeat()) {
         stepping_ = false;
         TellScene();
+        if (FocusedHandle() == Handle::Marker) {
+            // The scene's words know no marker: where it stands now.
+            Announce(QString::fromStdString(HandleValue(state_, exercise_, Handle::Marker,
+                                                        services_.IsChecked(MenuOption::Mesures))));
+        }
     }
     QWidget::keyReleaseEvent(event);
 }
 
-bool BenchView::Step(Handle h, float step)
+bool BenchView::Change(const std::function<bool()>& change)
 {
-    std::array<double, HandleOrder.size()> before{};
-    for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
-        before[i] = SliderValue(state_, HandleOrder[i]);
+    const std::span<const Handle> handles = Handles();
+    const bool mesures = services_.IsChecked(MenuOption::Mesures);
+    std::array<std::string, HandleOrderWithMarker.size()> before;
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        before[i] = HandleValue(state_, exercise_, handles[i], mesures);
     }
-    if (!KeyStep(state_, services_, h, step)) {
+    if (!change()) {
         return false;
     }
     repaint();
-    for (std::size_t i = 0; i < HandleOrder.size(); ++i) {
-        const double now = SliderValue(state_, HandleOrder[i]);
+    for (std::size_t i = 0; i < handles.size(); ++i) {
         QAccessibleInterface* handle = HandleInterface(*this, static_cast<int>(i));
-        if (now != before[i] && handle != nullptr) {
-            QAccessibleValueChangeEvent event(handle, now);
+        if (handle != nullptr && HandleValue(state_, exercise_, handles[i], mesures) != before[i]) {
+            QAccessibleValueChangeEvent event(handle, SliderValue(state_, handles[i]));
             QAccessible::updateAccessibility(&event);
         }
     }
     return true;
 }
 
-void BenchView::StepHandle(Handle h, float step)
+void BenchView::SetHandleValue(Handle h, double value)
 {
-    if (Step(h, step)) {
+    if (Change([&] { return optica::SetHandleValue(state_, exercise_, services_, h, value); })) {
         TellScene();
     }
+}
+
+void BenchView::StepHandle(Handle h, SliderKey key)
+{
+    if (Change([&] { return HandleKey(state_, exercise_, services_, h, key, false); })) {
+        TellScene();
+    }
+}
+
+QString BenchView::CheckPrediction()
+{
+    if (!services_.IsChecked(MenuOption::Prediccio)) {
+        return {};
+    }
+    const QString verdict = QString::fromStdString(optica::CheckPrediction(
+        state_, exercise_.prediction, services_.IsChecked(MenuOption::Mesures)));
+    repaint();
+    TellScene();
+    Announce(verdict);
+    emit SceneChanged(verdict);
+    return verdict;
 }
 
 void BenchView::FocusHandle(Handle h)
 {
     setFocus(Qt::OtherFocusReason);
-    Place(static_cast<int>(OrderOf(h)), false);
+    if (const std::optional<int> place = PlaceOf(h)) {
+        Place(*place, false);
+    }
+}
+
+std::optional<int> BenchView::PlaceOf(Handle h) const
+{
+    const std::span<const Handle> handles = Handles();
+    const auto at = std::ranges::find(handles, h);
+    if (at == handles.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(at - handles.begin());
+}
+
+void BenchView::SceneOpened()
+{
+    teller_.Forget();
+    TellScene();
+    update();
 }
 
 void BenchView::Place(int place, bool mark)
@@ -298,7 +465,7 @@ void BenchView::focusInEvent(QFocusEvent* event)
         ShowMark(true);
         break;
     case Qt::BacktabFocusReason:
-        place_ = static_cast<int>(HandleOrder.size()) - 1;
+        place_ = static_cast<int>(Handles().size()) - 1;
         ShowMark(true);
         break;
     case Qt::MouseFocusReason: place_ = kWholeBench; break;
@@ -316,6 +483,7 @@ void BenchView::focusInEvent(QFocusEvent* event)
 
 void BenchView::focusOutEvent(QFocusEvent*)
 {
+    EndDrag();
     ShowMark(false);
     if (stepping_) {
         // The key's release may never come here.
@@ -329,14 +497,14 @@ bool BenchView::focusNextPrevChild(bool next)
     // Tab and Shift+Tab go through the bench as a whole and its handles, in
     // HandleOrder, before they leave it.
     const int to = place_ + (next ? 1 : -1);
-    if (hasFocus() && to >= kWholeBench && to < static_cast<int>(HandleOrder.size())) {
+    if (hasFocus() && to >= kWholeBench && to < static_cast<int>(Handles().size())) {
         Place(to, true);
         return true;
     }
     const bool moved = QWidget::focusNextPrevChild(next);
     if (hasFocus()) {
         // Nothing else in the window takes the focus: round again.
-        Place(next ? kWholeBench : static_cast<int>(HandleOrder.size()) - 1, true);
+        Place(next ? kWholeBench : static_cast<int>(Handles().size()) - 1, true);
     }
     return moved;
 }

@@ -2,10 +2,14 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <span>
 
 #include "bench/bench_state.h"
 #include "bench/client_area.h"
+#include "bench/exercise.h"
+#include "interaction/handle_slider.h"
 #include "interaction/key_step.h"
 #include "interaction/scene_teller.h"
 #include "shell/qt_window_services.h"
@@ -21,15 +25,31 @@ namespace optica {
 class BenchView final : public QWidget {
     Q_OBJECT
 public:
-    BenchView(BenchState& state, QAction& trama, QAction& feixos, QWidget* parent = nullptr);
+    BenchView(BenchState& state, Exercise& exercise, const OptionItems& items,
+              QWidget* parent = nullptr);
 
-    // The client area's size, in client pixels.
-    static QSize ClientSize() { return {ClientWidth, ClientHeight}; }
+    // The client area's size, in client pixels: taller by the strip of
+    // numbers while "Mesures" shows it.
+    static QSize ClientSize(bool strip = false) { return {ClientWidth, ClientHeightWith(strip)}; }
+    QSize ShownClientSize() const { return ClientSize(services_.IsChecked(MenuOption::Mesures)); }
+    // Sets the widget's size to the client area's, now that "Mesures" shows
+    // or hides the strip, and fits it again in a full screen.
+    void FitStrip();
     QSize sizeHint() const override;
     QtWindowServices& services() { return services_; }
+    const QtWindowServices& services() const { return services_; }
     const BenchState& state() const { return state_; }
+    const Exercise& exercise() const { return exercise_; }
+    // The handles that Tab visits, in order: the five, and the prediction's
+    // marker after them while "Predicció" is on.
+    std::span<const Handle> Handles() const;
+    // The handle's place in Handles(); none for the marker while it is no handle.
+    std::optional<int> PlaceOf(Handle h) const;
     // The whole scene in words, the bench's description for screen readers.
     const QString& Description() const { return description_; }
+    // The strip's lines as it draws them, one sentence each; empty while
+    // "Mesures" is off.
+    QString StripText() const;
 
     // The handle that has the keyboard focus; none while the bench as a whole
     // has it (or the bench has no focus).
@@ -40,11 +60,26 @@ public:
     bool FocusMarkShown() const { return markShown_; }
     // The box around the handle, in the widget's pixels.
     QRect HandleRect(Handle h) const;
-    // A step of the handle asked for by a screen reader (a value set, an
-    // increase or a decrease): KeyStep, the redraw, and the change told.
-    void StepHandle(Handle h, float step);
+    // A screen reader's new value for the handle (SetHandleValue), or an
+    // increase or a decrease (a key's step): the redraw, and the change told.
+    void SetHandleValue(Handle h, double value);
+    void StepHandle(Handle h, SliderKey key);
+    // "Comprova": the prediction checked, the image drawn with the marker, and
+    // the verdict announced and returned.
+    QString CheckPrediction();
     // Gives the keyboard focus to the handle, without a mark.
     void FocusHandle(Handle h);
+    // Fitted, the client area is scaled to the largest size the widget holds
+    // and centred in it, for a full screen; otherwise drawn at its own size
+    // from the top-left corner, as in the window.
+    void SetFitted(bool fitted);
+    bool Fitted() const { return fitted_; }
+    // A widget position as a client position, and back.
+    QPointF ToClient(QPointF widget) const { return (widget - offset_) / scale_; }
+    QPointF FromClient(QPointF client) const { return client * scale_ + offset_; }
+    // A scene opened whole, bench and check marks (a link's): redrawn, and
+    // its words taken as at start, with nothing announced.
+    void SceneOpened();
 
 signals:
     // What changed in the scene when a drag, a key step or a toggle ended, in
@@ -62,6 +97,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -72,7 +108,8 @@ private:
     // one short sentence: when the window shows, when a drag, a key step or a
     // toggle ends, never on a move. The description changes with no event of
     // its own: a screen reader would read the whole of it again each time.
-    void TellScene();
+    // `more` follows the change in the same announcement.
+    void TellScene(const QString& more = {});
     // Speaks the text to whoever listens, at once, without moving the focus.
     void Announce(const QString& text);
     // Moves the keyboard focus within the bench, to a handle's index in
@@ -81,17 +118,30 @@ private:
     void ShowMark(bool shown);
     // Tells screen readers which part of the bench has the focus.
     void TellFocus();
-    // KeyStep with the redraw; tells screen readers of the values it changed.
-    bool Step(Handle h, float step);
+    // A change of the handles with the redraw; tells screen readers of the
+    // values it changed. False when nothing changed.
+    bool Change(const std::function<bool()>& change);
+    // Drops the focus from the marker once it is no more a handle.
+    void KeepPlace();
+    // Ends a drag whose release will never come here (the focus or the grab
+    // gone to another window or a popup, a touch sequence cancelled), as a
+    // release ends it, so that the handle stops following the bare pointer.
+    void EndDrag();
     void PaintMark(QPainter& painter) const;
+    // The scale and offset of a fitted client area for the widget's size.
+    void Fit();
 
     BenchState& state_;
+    Exercise& exercise_;
     QtWindowServices services_;
     SceneTeller teller_;
     QString description_;
     int place_ = kWholeBench;
     bool markShown_ = false;
     bool stepping_ = false;  // a key step made, its key not yet let go
+    bool fitted_ = false;
+    double scale_ = 1;  // widget pixels per client pixel
+    QPointF offset_;    // the client area's top-left corner in the widget
 };
 
 }  // namespace optica

@@ -10,8 +10,8 @@
 namespace optica {
 
 // What the command line asks of the program: `optica [LINK]`, the link being a
-// whole address or only its part after '#'. Qt's own options, which
-// QApplication takes out later, are let through with their values.
+// whole address or only its part after '#'. It is read once QApplication has
+// taken Qt's own options out (StartApplication): any other is unknown.
 struct CommandLine {
     // The scene to open; none for the start-up scene.
     std::optional<SceneSetup> scene;

@@ -3,30 +3,57 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
-#include <QShortcut>
 
+#include "bench/client_area.h"
 #include "bench/scene_link.h"
+#include "drawing/menu_captions.h"
+#include "drawing/menu_options.h"
+#include "drawing/window_frame.h"
+#include "interaction/exercise_handles.h"
 #include "shell/app_identity.h"
 #include "shell/bench_view.h"
 #include "shell/scene_clipboard.h"
+#include "shell/scene_file.h"
 #include "shell/scene_picture.h"
+#include "shell/scene_svg.h"
 
 namespace optica {
+
+namespace {
+
+QString Words(std::string_view caption)
+{
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+// An item that opens a dialog says so.
+QString DialogWords(std::string_view caption)
+{
+    return Words(caption) + QStringLiteral("…");
+}
+
+// The caption without its access key's '&': a dialog's title.
+QString Title(std::string_view caption)
+{
+    return Words(caption).remove('&');
+}
+
+}  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(Caption());
     setWindowIcon(AppIcon());
     CreateMenu();
-    view_ = new BenchView(state_, *mnuTrama_, *mnuFeixos_, this);
+    view_ = new BenchView(state_, exercise_, items_, this);
     setCentralWidget(view_);
-    // A key of the window's own, not a menu item: the menu stays as it is.
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    connect(copy, &QShortcut::activated, this, &Form1::CopyScene);
     Load();
 }
 
@@ -46,23 +73,70 @@ void Form1::setVisible(bool visible)
 
 QString Form1::Caption()
 {
-    return QStringLiteral("Òptica geomètrica - Lent convergent");
+    return QString::fromUtf8(optica::Caption.data(),
+                             static_cast<qsizetype>(optica::Caption.size()));
 }
 
 void Form1::Open(const SceneSetup& setup)
 {
-    OpenScene(state_, setup);
-    mnuTrama_->setChecked(setup.options.trama);
-    mnuFeixos_->setChecked(setup.options.feixos);
-    view_->update();
+    OpenScene(state_, exercise_, setup);
+    for (const MenuOption option : AllMenuOptions) {
+        Item(option).setChecked(MarkOf(setup.options, option));
+    }
+    view_->SceneOpened();
+}
+
+SceneOptions Form1::Options() const
+{
+    SceneOptions options;
+    for (const MenuOption option : AllMenuOptions) {
+        MarkOf(options, option) = Item(option).isChecked();
+    }
+    return options;
 }
 
 void Form1::CopyScene()
 {
-    const SceneOptions options{mnuTrama_->isChecked(), mnuFeixos_->isChecked()};
-    const QImage picture = ScenePicture(state_, view_->services(), *view_);
+    const QImage picture = ScenePicture(state_, exercise_, view_->services(), *view_);
     QGuiApplication::clipboard()->setMimeData(
-        SceneClipboardData(state_, options, picture).release());
+        SceneClipboardData(state_, Options(), exercise_, picture).release());
+}
+
+void Form1::SavePicture()
+{
+    // The picture of the moment of the click, not of when the dialog closes.
+    const QImage picture = ScenePicture(state_, exercise_, view_->services(), *view_);
+    SaveFile({Title(DesaCaption), QStringLiteral("optica-escena.png"),
+              QStringLiteral("Imatge PNG (*.png)"), QStringLiteral("png")},
+             [&picture](const QString& path) { return WritePng(path, picture); });
+}
+
+void Form1::SaveVectorPicture()
+{
+    const QByteArray svg = QByteArray::fromStdString(SceneSvg(state_, Options(), exercise_));
+    SaveFile({Title(DesaVectorialCaption), QStringLiteral("optica-escena.svg"),
+              QStringLiteral("Imatge SVG (*.svg)"), QStringLiteral("svg")},
+             [&svg](const QString& path) { return WriteBytes(path, svg); });
+}
+
+void Form1::SaveFile(const SaveRequest& request,
+                     const std::function<QString(const QString& path)>& write)
+{
+    const QString path = askSavePath_(*this, request);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString failure = write(path);
+    if (failure.isEmpty()) {
+        return;
+    }
+    // Not modal to the program's loop: the window goes on drawing behind it.
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, request.title,
+        QStringLiteral("No s'ha pogut desar %1: %2").arg(QFileInfo(path).fileName(), failure),
+        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void Form1::Load()
@@ -70,26 +144,99 @@ void Form1::Load()
     InitBench(state_);
 }
 
+QAction* Form1::AddOption(QMenu& menu, MenuOption option, bool checked)
+{
+    QAction* item = menu.addAction(Words(CaptionOf(option)));
+    item->setCheckable(true);
+    item->setChecked(checked);
+    items_[static_cast<std::size_t>(option)] = item;
+    // A checkable action flips its own mark before it reports the click.
+    connect(item, &QAction::triggered, this, &Form1::ToggleOption);
+    return item;
+}
+
 void Form1::CreateMenu()
 {
-    mnuOpcions_ = menuBar()->addMenu(QStringLiteral("&Opcions"));
-
-    mnuTrama_ = mnuOpcions_->addAction(QStringLiteral("&Trama"));
-    mnuTrama_->setCheckable(true);
-    mnuTrama_->setChecked(false);
-
-    mnuFeixos_ = mnuOpcions_->addAction(QStringLiteral("&Feixos de llum"));
-    mnuFeixos_->setCheckable(true);
-    mnuFeixos_->setChecked(true);
-
+    mnuOpcions_ = menuBar()->addMenu(Words(OpcionsCaption));
+    mnuTrama_ = AddOption(*mnuOpcions_, MenuOption::Trama, false);
+    mnuFeixos_ = AddOption(*mnuOpcions_, MenuOption::Feixos, true);
     mnuRes_ = mnuOpcions_->addSeparator();
-
-    mnuSortir_ = mnuOpcions_->addAction(QStringLiteral("&Sortir"));
-
-    // A checkable action flips its own mark before it reports the click.
-    connect(mnuTrama_, &QAction::triggered, this, &Form1::ToggleOption);
-    connect(mnuFeixos_, &QAction::triggered, this, &Form1::ToggleOption);
+    mnuSortir_ = mnuOpcions_->addAction(Words(SortirCaption));
     connect(mnuSortir_, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+
+    mnuEines_ = menuBar()->addMenu(Words(EinesCaption));
+    mnuMesures_ = AddOption(*mnuEines_, MenuOption::Mesures, false);
+    connect(mnuMesures_, &QAction::toggled, this, &Form1::FitStrip);
+    mnuTercer_ = AddOption(*mnuEines_, MenuOption::TercerRaig, false);
+    mnuPunts_ = AddOption(*mnuEines_, MenuOption::Punts2F, false);
+    mnuPrediccio_ = AddOption(*mnuEines_, MenuOption::Prediccio, false);
+    mnuComprova_ = mnuEines_->addAction(Words(ComprovaCaption));
+    // An item for a prediction under way only.
+    mnuComprova_->setVisible(false);
+    connect(mnuPrediccio_, &QAction::toggled, mnuComprova_, &QAction::setVisible);
+    connect(mnuPrediccio_, &QAction::toggled, this,
+            [this](bool on) { OptionToggled(exercise_, MenuOption::Prediccio, on); });
+    connect(mnuComprova_, &QAction::triggered, this, [this] { view_->CheckPrediction(); });
+
+    mnuEscena_ = menuBar()->addMenu(Words(EscenaCaption));
+    mnuCopia_ = mnuEscena_->addAction(Words(CopiaCaption));
+    // Ctrl+C from anywhere in the window, as before the menu had the item.
+    mnuCopia_->setShortcut(QKeySequence::Copy);
+    addAction(mnuCopia_);
+    mnuDesa_ = mnuEscena_->addAction(DialogWords(DesaCaption));
+    mnuDesaVectorial_ = mnuEscena_->addAction(DialogWords(DesaVectorialCaption));
+    connect(mnuCopia_, &QAction::triggered, this, &Form1::CopyScene);
+    connect(mnuDesa_, &QAction::triggered, this, &Form1::SavePicture);
+    connect(mnuDesaVectorial_, &QAction::triggered, this, &Form1::SaveVectorPicture);
+
+    mnuPantalla_ = mnuEscena_->addAction(Words(PantallaCaption));
+    mnuPantalla_->setCheckable(true);
+    connect(mnuPantalla_, &QAction::triggered, this, &Form1::ShowFullScreen);
+}
+
+void Form1::FitStrip(bool shown)
+{
+    view_->FitStrip();
+    // The window grows by the strip and shrinks back, whatever size the user
+    // gave it; a full or maximized window keeps its size, and before the first show the
+    // window takes its size from the bench's.
+    if (sized_ && !isFullScreen() && !isMaximized()) {
+        // Once the menu that toggled it has closed and given the keyboard back.
+        const int by = shown ? StripHeight : -StripHeight;
+        QMetaObject::invokeMethod(
+            this, [this, by] { resize(width(), height() + by); }, Qt::QueuedConnection);
+    }
+}
+
+void Form1::ShowFullScreen(bool full)
+{
+    if (full) {
+        showFullScreen();
+    } else {
+        showNormal();
+    }
+    // What the window asked for, also where no window manager answers.
+    mnuPantalla_->setChecked(isFullScreen());
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        ShowFullScreen(false);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && view_ != nullptr) {
+        const bool full = isFullScreen();
+        mnuPantalla_->setChecked(full);
+        // In full screen the bench fills it, scaled, as a projector wants it.
+        view_->SetFitted(full);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void Form1::ToggleOption()

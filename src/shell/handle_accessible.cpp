@@ -1,5 +1,6 @@
 #include "shell/handle_accessible.h"
 
+#include "interaction/exercise_handles.h"
 #include "interaction/handle_label.h"
 #include "interaction/handle_slider.h"
 #include "shell/bench_view.h"
@@ -24,7 +25,9 @@ QString HandleAccessible::text(QAccessible::Text t) const
     }
     switch (t) {
     case QAccessible::Name: return QString::fromUtf8(HandleName(handle_));
-    case QAccessible::Value: return QString::fromStdString(HandleValue(v->state(), handle_));
+    case QAccessible::Value:
+        return QString::fromStdString(HandleValue(v->state(), v->exercise(), handle_,
+                                                  v->services().IsChecked(MenuOption::Mesures)));
     default: return {};
     }
 }
@@ -49,6 +52,7 @@ QAccessible::State HandleAccessible::state() const
     }
     s.focusable = true;
     s.focused = v->HasFocusOn(handle_);
+    s.readOnly = IsReadOnly(v->exercise().fixed, handle_);
     s.invisible = !v->isVisible();
     return s;
 }
@@ -74,20 +78,20 @@ void HandleAccessible::setCurrentValue(const QVariant& value)
     bool ok = false;
     const double to = value.toDouble(&ok);
     if (v != nullptr && ok) {
-        v->StepHandle(handle_, StepToValue(v->state(), handle_, to));
+        v->SetHandleValue(handle_, to);
     }
 }
 
 QVariant HandleAccessible::maximumValue() const
 {
     const BenchView* v = view();
-    return v != nullptr ? BoundsOf(v->state(), handle_).max : 0.0;
+    return v != nullptr ? BoundsOf(v->state(), v->exercise().fixed, handle_).max : 0.0;
 }
 
 QVariant HandleAccessible::minimumValue() const
 {
     const BenchView* v = view();
-    return v != nullptr ? BoundsOf(v->state(), handle_).min : 0.0;
+    return v != nullptr ? BoundsOf(v->state(), v->exercise().fixed, handle_).min : 0.0;
 }
 
 QVariant HandleAccessible::minimumStepSize() const
@@ -119,7 +123,7 @@ void HandleAccessible::doAction(const QString& actionName)
         key = vertical ? SliderKey::Down : SliderKey::Left;
     }
     if (key) {
-        v->StepHandle(handle_, StepForKey(v->state(), handle_, *key, false).value_or(0.0F));
+        v->StepHandle(handle_, *key);
     }
 }
 

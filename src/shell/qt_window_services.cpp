@@ -5,11 +5,14 @@
 #include <QPalette>
 #include <QPen>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/pen_stroke.h"
 #include "drawing/straight_segment.h"
+#include "drawing/window_frame.h"
 
 namespace optica {
 
@@ -40,16 +43,16 @@ Qt::CursorShape ToCursorShape(MousePointer shape)
     return Qt::ArrowCursor;
 }
 
-// The scene prints five labels and the hint; a text beyond these is laid out
-// in the last place rather than growing the store.
-constexpr std::size_t kKeptLabels = 8;
+// The scene prints five labels and the hint, and with the lesson's tools four
+// more labels and the strip's seven texts; a text beyond these is laid out in
+// the last place rather than growing the store.
+constexpr std::size_t kKeptLabels = 24;
 
 }  // namespace
 
-QtWindowServices::QtWindowServices(QWidget& canvas, QAction& trama, QAction& feixos)
+QtWindowServices::QtWindowServices(QWidget& canvas, const OptionItems& items)
     : canvas_(canvas),
-      trama_(trama),
-      feixos_(feixos),
+      items_(items),
       foreColor_(ToRgb(canvas.palette().color(QPalette::WindowText)))
 {
     // The six colours of the scene and the text colour, and room to spare.
@@ -73,9 +76,13 @@ const QtWindowServices::Pens& QtWindowServices::PensOf(Rgb rgb)
 QFont QtWindowServices::WindowFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+    QStringList families;
+    for (const std::string_view family : WindowFontFamilies) {
+        families.append(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    }
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(WindowFontPoints);
     font.setWeight(QFont::Bold);
     font.setItalic(false);
     font.setUnderline(false);
@@ -155,46 +162,31 @@ void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, Rgb colour
         }
     }
     if (ratio_ != 1.0) {
-        StrokeScaled(QPointF(x1, y1), QPointF(x2, y2), pens);
+        StrokeScaled(x1, y1, x2, y2, pens);
         return;
     }
     painter_->setPen(drawStyle_ == DrawStyle::Dotted ? pens.dotted : pens.solid);
     painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
-void QtWindowServices::StrokeScaled(QPointF from, QPointF to, const Pens& pens)
+void QtWindowServices::StrokeScaled(float x1, float y1, float x2, float y2, const Pens& pens)
 {
-    // A pen one client pixel wide, so lines and dots grow with the scale. A
-    // client pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); the
-    // pen runs along its centre so that a line covers the same client pixels
-    // as at 1:1, and the text, which scales from its corner, keeps its place.
-    const QPointF centre(0.5, 0.5);
-    from += centre;
-    to += centre;
-    if (from == to) {
-        // A segment of no length sets its one pixel, as at 1:1.
+    // A pen one client pixel wide, so lines and dots grow with the scale; the
+    // text, which scales from its corner, keeps its place.
+    const PenStroke stroke = PenStrokeOf(x1, y1, x2, y2, drawStyle_);
+    const QPointF from(stroke.fromX, stroke.fromY);
+    if (stroke.point) {
         painter_->setPen(pens.scaledSolid);
         painter_->drawPoint(from);
         return;
     }
-    if (drawStyle_ == DrawStyle::Dotted) {
-        // At 1:1 a dot is one pixel in three, counted along the segment's longer
-        // axis; the same here, as flat dashes whose length is one pixel along
-        // that axis. The segment runs from the outer edge of its first pixel to
-        // that of its last, as a solid line's square cap does.
-        const QPointF run = to - from;
-        const double steps = std::max(std::abs(run.x()), std::abs(run.y()));
-        const double dot = std::hypot(run.x(), run.y()) / steps;
-        from -= run * (0.5 / steps);
-        to += run * (0.5 / steps);
-        QPen pen = pens.scaledSolid;
-        pen.setDashPattern({dot, 2 * dot});
+    QPen pen = pens.scaledSolid;
+    if (stroke.dot > 0) {
+        pen.setDashPattern({stroke.dot, 2 * stroke.dot});
         pen.setCapStyle(Qt::FlatCap);
-        painter_->setPen(pen);
-    } else {
-        painter_->setPen(pens.scaledSolid);
     }
-    painter_->drawLine(from, to);
+    painter_->setPen(pen);
+    painter_->drawLine(from, QPointF(stroke.toX, stroke.toY));
 }
 
 void QtWindowServices::SetCurrentX(float x)
@@ -246,7 +238,7 @@ MousePointer QtWindowServices::GetMousePointer() const
 
 QAction& QtWindowServices::ActionOf(MenuOption item) const
 {
-    return item == MenuOption::Trama ? trama_ : feixos_;
+    return *items_[static_cast<std::size_t>(item)];
 }
 
 bool QtWindowServices::IsChecked(MenuOption item) const

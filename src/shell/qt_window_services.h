@@ -7,9 +7,11 @@
 #include <QPointF>
 #include <QRect>
 #include <QStaticText>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "drawing/menu_options.h"
 #include "drawing/window_services.h"
 
 class QAction;
@@ -18,11 +20,14 @@ class QWidget;
 
 namespace optica {
 
+// The window's check item of each option, in the order of MenuOption.
+using OptionItems = std::array<QAction*, AllMenuOptions.size()>;
+
 // The window services on a QWidget: drawing goes to the painter of the paint
 // event in progress, the pointer shape to the widget, check marks to the menu.
 class QtWindowServices final : public WindowServices {
 public:
-    QtWindowServices(QWidget& canvas, QAction& trama, QAction& feixos);
+    QtWindowServices(QWidget& canvas, const OptionItems& items);
 
     // Drawing calls outside a BeginPaint/EndPaint pair are dropped. On the
     // widget, Cls blanks it in its background colour; on a picture, the
@@ -68,12 +73,11 @@ private:
     const QStaticText& LabelOf(std::string_view utf8Text);
 
     void Stroke(float x1, float y1, float x2, float y2, Rgb colour);
-    void StrokeScaled(QPointF from, QPointF to, const Pens& pens);
+    void StrokeScaled(float x1, float y1, float x2, float y2, const Pens& pens);
     QAction& ActionOf(MenuOption item) const;
 
     QWidget& canvas_;
-    QAction& trama_;
-    QAction& feixos_;
+    OptionItems items_;
     QPainter* painter_ = nullptr;
     QRect clearArea_;
     QColor clearColour_;

@@ -3,36 +3,29 @@
 #include <QMimeData>
 
 #include "bench/scene_link.h"
-#include "drawing/draw_picture.h"
-#include "drawing/svg_window_services.h"
-#include "shell/bench_view.h"
-#include "shell/form1.h"
+#include "shell/scene_svg.h"
 
 namespace optica {
 
-std::string ClipboardLinkText(const BenchState& state, SceneOptions options)
+std::string ClipboardLinkText(const BenchState& state, SceneOptions options,
+                              const Exercise& exercise)
 {
-    if (const std::optional<std::string> link = WriteSceneLink(SetupOf(state, options))) {
+    if (const std::optional<std::string> link = WriteSceneLink(SetupOf(state, options, exercise))) {
         return '#' + *link;
     }
-    return "Aquesta escena no es pot copiar com a enllaç: un enllaç només porta píxels enters "
-           "entre -32767 i 32767, i l'escena té algun valor que no ho és.";
+    return UnlinkableSceneText();
 }
 
 std::unique_ptr<QMimeData> SceneClipboardData(const BenchState& state, SceneOptions options,
-                                              const QImage& picture)
+                                              const Exercise& exercise, const QImage& picture)
 {
     auto data = std::make_unique<QMimeData>();
     data->setImageData(picture);
 
-    const QSize size = BenchView::ClientSize();
-    SvgWindowServices svg(size.width(), size.height(), options);
-    DrawPicture(state, svg);
-    const std::string document =
-        svg.Document(Form1::Caption().toStdString(), DescribeScene(state, options));
-    data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(document));
+    data->setData(QStringLiteral("image/svg+xml"),
+                  QByteArray::fromStdString(SceneSvg(state, options, exercise)));
 
-    data->setText(QString::fromStdString(ClipboardLinkText(state, options)));
+    data->setText(QString::fromStdString(ClipboardLinkText(state, options, exercise)));
     return data;
 }
 

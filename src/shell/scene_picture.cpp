@@ -24,9 +24,10 @@ void SetDotsPerInch(QImage& image, double dpiX, double dpiY)
 
 }  // namespace
 
-QImage ScenePicture(const BenchState& state, QtWindowServices& services, const QWidget& bench)
+QImage ScenePicture(const BenchState& state, const Exercise& exercise, QtWindowServices& services,
+                    const QWidget& bench)
 {
-    const QSize size = BenchView::ClientSize();
+    const QSize size = BenchView::ClientSize(services.IsChecked(MenuOption::Mesures));
     QImage image(size * PictureRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(PictureRatio);
     // A font's size in points becomes pixels through the resolution of what it
@@ -36,7 +37,7 @@ QImage ScenePicture(const BenchState& state, QtWindowServices& services, const Q
         QPainter painter(&image);
         painter.setFont(bench.font());
         services.BeginPaint(painter, QRect(QPoint(), size), Qt::white);
-        DrawPicture(state, services);
+        DrawPicture(state, services, exercise);
         services.EndPaint();
     }
     // PictureRatio pixels in each pixel of a plain screen: pasted into a

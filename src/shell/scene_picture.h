@@ -3,6 +3,8 @@
 #include <QImage>
 
 #include "bench/bench_state.h"
+#include "bench/exercise.h"
+#include "drawing/draw_picture.h"
 
 class QWidget;
 
@@ -10,15 +12,13 @@ namespace optica {
 
 class QtWindowServices;
 
-// Device pixels per client pixel of a copied picture: sharp on paper, and
-// four screen pixels' worth of detail in each when the picture is enlarged.
-inline constexpr int PictureRatio = 4;
-
 // The scene as a picture for a worksheet: the client area as `bench` shows it,
 // drawn through its own window services, on white paper, at PictureRatio and
-// without the hint about the mouse. Its resolution makes it paste at the
-// bench's size on the screen. The bench state and the widget are left as
-// they are.
-QImage ScenePicture(const BenchState& state, QtWindowServices& services, const QWidget& bench);
+// without the hint about the mouse; during a prediction not yet checked, a
+// worksheet, without the image and the marker. Its resolution makes it paste
+// at the bench's size on the screen. The bench state and the widget are left
+// as they are.
+QImage ScenePicture(const BenchState& state, const Exercise& exercise, QtWindowServices& services,
+                    const QWidget& bench);
 
 }  // namespace optica

@@ -5,17 +5,12 @@
 #include "bench/scene_link.h"
 #include "drawing/draw_bench.h"
 #include "drawing/draw_picture.h"
+#include "drawing/menu_options.h"
 #include "drawing/svg_window_services.h"
+#include "drawing/window_frame.h"
 #include "interaction/pointer_input.h"
 
 namespace optica {
-
-namespace {
-
-// The page's canvas, the bench's client area.
-constexpr std::string_view kPictureTitle = "Òptica geomètrica - Lent convergent";
-
-}  // namespace
 
 BenchPage::BenchPage(WindowServices& w) : w_(w) {}
 
@@ -56,7 +51,7 @@ void BenchPage::PointerUp()
     }
 }
 
-void BenchPage::KeyStep(Handle h, float step)
+void BenchPage::KeyStep(Handle h, double step)
 {
     if (!ended_ && optica::KeyStep(state_, w_, h, step)) {
         DrawBench(state_, w_);
@@ -65,7 +60,7 @@ void BenchPage::KeyStep(Handle h, float step)
 
 void BenchPage::PressKey(Handle h, SliderKey key, bool shift)
 {
-    if (const std::optional<float> step = StepForKey(state_, h, key, shift)) {
+    if (const std::optional<double> step = StepForKey(state_, h, key, shift)) {
         KeyStep(h, *step);
     }
 }
@@ -125,6 +120,14 @@ void BenchPage::SetOptions(SceneOptions options)
 {
     w_.SetChecked(MenuOption::Trama, options.trama);
     w_.SetChecked(MenuOption::Feixos, options.feixos);
+    // The lesson's tools only where they change, so that a page whose marks
+    // stay as they were sees the same calls as before the tools existed.
+    for (const MenuOption tool : {MenuOption::Mesures, MenuOption::TercerRaig, MenuOption::Punts2F,
+                                  MenuOption::Prediccio}) {
+        if (w_.IsChecked(tool) != MarkOf(options, tool)) {
+            w_.SetChecked(tool, MarkOf(options, tool));
+        }
+    }
 }
 
 std::optional<std::string> BenchPage::Link() const
@@ -143,7 +146,7 @@ std::string BenchPage::PictureSvg() const
 {
     SvgWindowServices svg(ClientWidth, ClientHeight, Options());
     optica::DrawPicture(state_, svg);
-    return svg.Document(kPictureTitle, DescribeScene(state_, Options()));
+    return svg.Document(Caption, DescribeScene(state_, Options()));
 }
 
 }  // namespace optica

@@ -30,7 +30,7 @@ public:
     void PointerMove(PointerKind kind, double x, double y);
     void PointerUp();
     // Moves a handle by a key step: `step` pixels along its direction.
-    void KeyStep(Handle h, float step);
+    void KeyStep(Handle h, double step);
     // A key on a handle's slider, with Shift held or not: the key step the
     // core gives it, if the key moves this handle.
     void PressKey(Handle h, SliderKey key, bool shift);

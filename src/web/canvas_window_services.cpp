@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "drawing/pen_stroke.h"
 #include "drawing/straight_segment.h"
 #include "web/page_numbers.h"
 
@@ -11,8 +12,9 @@ EM_JS(void, optica_js_cls, (), { Module["view"].cls(); });
 EM_JS(double, optica_js_ratio, (), { return Module["view"].ratio(); });
 EM_JS(void, optica_js_fill, (int x, int y, int width, int height, int rgb),
       { Module["view"].fill(x, y, width, height, rgb); });
-EM_JS(void, optica_js_line, (float x1, float y1, float x2, float y2, int rgb, int dotted),
-      { Module["view"].line(x1, y1, x2, y2, rgb, dotted != 0); });
+EM_JS(void, optica_js_line,
+      (double fromX, double fromY, double toX, double toY, double dot, int point, int rgb),
+      { Module["view"].line(fromX, fromY, toX, toY, dot, point != 0, rgb); });
 EM_JS(void, optica_js_print, (float x, float y, int rgb, const char* text, int length),
       { Module["view"].print(x, y, rgb, HEAPU8.subarray(text, text + length)); });
 EM_JS(void, optica_js_cursor, (int shape), { Module["view"].cursor(shape); });
@@ -53,7 +55,9 @@ void CanvasWindowServices::Line(float x1, float y1, float x2, float y2, Rgb colo
             return;
         }
     }
-    optica_js_line(x1, y1, x2, y2, Packed(colour), style_ == DrawStyle::Dotted ? 1 : 0);
+    const PenStroke stroke = PenStrokeOf(x1, y1, x2, y2, style_);
+    optica_js_line(stroke.fromX, stroke.fromY, stroke.toX, stroke.toY, stroke.dot,
+                   stroke.point ? 1 : 0, Packed(colour));
 }
 
 void CanvasWindowServices::Print(std::string_view utf8Text)

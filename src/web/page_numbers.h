@@ -2,10 +2,11 @@
 
 // The numbers that the page's scripts (site/*.js) and the program pass each
 // other for the menu's items, the handles, the keys on them, the pointer's
-// kind and the pointer's shape, named once on this side.
+// kind and the pointer's shape, named once on this side: the build writes
+// them into the scripts' constants (page_constants_main.cpp).
 
+#include <array>
 #include <cstddef>
-#include <iterator>
 #include <optional>
 
 #include "drawing/window_services.h"
@@ -15,13 +16,26 @@
 
 namespace optica {
 
-// The "Opcions" items with a check mark, as the script numbers them.
+// The items with a check mark, "Opcions" then "Eines", as the script numbers
+// them.
 inline constexpr int TramaItem = 0;
 inline constexpr int FeixosItem = 1;
+inline constexpr int MesuresItem = 2;
+inline constexpr int TercerRaigItem = 3;
+inline constexpr int Punts2FItem = 4;
+inline constexpr int PrediccioItem = 5;
 
 constexpr int MenuItemNumber(MenuOption item)
 {
-    return item == MenuOption::Trama ? TramaItem : FeixosItem;
+    switch (item) {
+    case MenuOption::Trama: return TramaItem;
+    case MenuOption::Feixos: return FeixosItem;
+    case MenuOption::Mesures: return MesuresItem;
+    case MenuOption::TercerRaig: return TercerRaigItem;
+    case MenuOption::Punts2F: return Punts2FItem;
+    case MenuOption::Prediccio: break;
+    }
+    return PrediccioItem;
 }
 
 // No item for any other number: a script out of step with the program must
@@ -31,21 +45,26 @@ constexpr std::optional<MenuOption> MenuOptionOf(int number)
     switch (number) {
     case TramaItem: return MenuOption::Trama;
     case FeixosItem: return MenuOption::Feixos;
+    case MesuresItem: return MenuOption::Mesures;
+    case TercerRaigItem: return MenuOption::TercerRaig;
+    case Punts2FItem: return MenuOption::Punts2F;
+    case PrediccioItem: return MenuOption::Prediccio;
     default: return std::nullopt;
     }
 }
 
-// The keys on a handle's slider, as the script's SLIDER_KEYS numbers them:
-// SliderKey's order. No key for any other number.
+// The keys on a handle's slider, numbered by their place here: SliderKey's
+// order. No key for any other number.
+inline constexpr std::array<SliderKey, 8> PageSliderKeys{
+    SliderKey::Left,   SliderKey::Right,    SliderKey::Up,   SliderKey::Down,
+    SliderKey::PageUp, SliderKey::PageDown, SliderKey::Home, SliderKey::End};
+
 constexpr std::optional<SliderKey> SliderKeyOf(int number)
 {
-    constexpr SliderKey keys[] = {SliderKey::Left, SliderKey::Right,  SliderKey::Up,
-                                  SliderKey::Down, SliderKey::PageUp, SliderKey::PageDown,
-                                  SliderKey::Home, SliderKey::End};
-    if (number < 0 || number >= static_cast<int>(std::size(keys))) {
+    if (number < 0 || number >= static_cast<int>(PageSliderKeys.size())) {
         return std::nullopt;
     }
-    return keys[number];
+    return PageSliderKeys[static_cast<std::size_t>(number)];
 }
 
 // The handles by their place in HandleOrder, the page's order. No handle for
@@ -58,7 +77,7 @@ constexpr std::optional<Handle> HandleByNumber(int number)
     return HandleOrder[static_cast<std::size_t>(number)];
 }
 
-// The pointer's kind, as the script's KINDS numbers it. Any other number is a
+// The pointer's kind, as the page numbers it. Any other number is a
 // mouse, as is a pointer type the script does not know.
 inline constexpr int MouseKind = 0;
 inline constexpr int PenKind = 1;
@@ -73,8 +92,7 @@ constexpr PointerKind PointerKindOf(int number)
     }
 }
 
-// The script's cursor table is keyed by the desktop's pointer numbers:
-// MousePointer's own values (0 default, 7 up-down arrow, 9 left-right arrow).
+// The pointer's shape by MousePointer's own values, as the desktop numbers it.
 constexpr int CursorNumber(MousePointer shape)
 {
     return static_cast<int>(shape);

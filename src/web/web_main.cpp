@@ -34,7 +34,7 @@ EMSCRIPTEN_KEEPALIVE void optica_pointer_up()
     page.PointerUp();
 }
 
-// item: optica::TramaItem or optica::FeixosItem; any other number does nothing.
+// item: one of optica's *Item numbers (page_numbers.h); any other number does nothing.
 EMSCRIPTEN_KEEPALIVE void optica_toggle(int item)
 {
     if (const auto option = optica::MenuOptionOf(item)) {

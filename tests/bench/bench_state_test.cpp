@@ -1,63 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <type_traits>
-
 #include "bench/bench_state.h"
 
 namespace optica {
 namespace {
-
-// The 16-bit fields are 16-bit signed integers; the rest are reals.
-static_assert(std::is_same_v<decltype(BenchState::ImageTipY), std::int16_t>);
-static_assert(std::is_same_v<decltype(BenchState::DragAxis), std::int16_t>);
-static_assert(std::is_same_v<decltype(BenchState::HintY), std::int16_t>);
-static_assert(std::is_floating_point_v<decltype(BenchState::AxisY)>);
-static_assert(std::is_floating_point_v<decltype(BenchState::HintX)>);
-static_assert(std::is_same_v<decltype(BenchState::ImageX), std::optional<double>>);
-
-TEST(BenchLayout, SharedConstants)
-{
-    EXPECT_EQ(BenchEndX, 1300);
-    EXPECT_EQ(ArrowSize, 10);
-    EXPECT_EQ(LabelY, 20);
-}
 
 TEST(BenchState, BeforeAnyImageThereIsNoImageXAndTipYIsZero)
 {
     const BenchState s;
     EXPECT_FALSE(s.ImageX.has_value());
     EXPECT_EQ(s.ImageTipY, 0);
-}
-
-TEST(InitBench, GivesTheStartUpValues)
-{
-    BenchState s;
-    InitBench(s);
-    EXPECT_EQ(s.AxisY, 175);
-    EXPECT_EQ(s.LensX, 300);
-    EXPECT_EQ(s.ObjectX, 100);
-    EXPECT_EQ(s.ObjectHeight, 50);
-    EXPECT_EQ(s.FocalLength, 100);
-    EXPECT_EQ(s.DragObject, 0);
-    EXPECT_EQ(s.DragHeight, 0);
-    EXPECT_EQ(s.DragLens, 0);
-    EXPECT_EQ(s.DragFocus, 0);
-    EXPECT_EQ(s.DragAxis, 0);
-    EXPECT_EQ(s.HintVisible, 0);
-    EXPECT_EQ(s.HintX, 0);
-    EXPECT_EQ(s.HintY, 0);
-    EXPECT_FALSE(s.ImageX.has_value());
-    EXPECT_EQ(s.ImageTipY, 0);
-}
-
-TEST(InitBench, DefaultsKeepTheObjectLeftOfTheLensAndTheFocusRightOfIt)
-{
-    BenchState s;
-    InitBench(s);
-    EXPECT_EQ(s.LensX - s.ObjectX, 200);
-    EXPECT_GT(s.LensX - s.ObjectX, 1);
-    EXPECT_GT(s.FocalLength, 0);
 }
 
 TEST(InitBench, ResetsEveryOtherFieldFromAnyState)

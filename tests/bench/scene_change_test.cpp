@@ -9,7 +9,7 @@
 namespace optica {
 namespace {
 
-// The start-up bench with a few values changed, and the menu's two options.
+// The start-up bench with a few values changed, and the menu's options.
 struct Bench {
     double objectX = 100;
     double objectHeight = 50;
@@ -17,6 +17,9 @@ struct Bench {
     double focalLength = 100;
     bool trama = false;
     bool feixos = true;
+    bool mesures = false;
+    bool tercerRaig = false;
+    bool punts2f = false;
 };
 
 SceneFacts FactsOf(const Bench& b)
@@ -27,7 +30,11 @@ SceneFacts FactsOf(const Bench& b)
     s.ObjectHeight = b.objectHeight;
     s.AxisY = b.axisY;
     s.FocalLength = b.focalLength;
-    return optica::FactsOf(s, {b.trama, b.feixos});
+    return optica::FactsOf(s, {.trama = b.trama,
+                               .feixos = b.feixos,
+                               .mesures = b.mesures,
+                               .tercerRaig = b.tercerRaig,
+                               .punts2f = b.punts2f});
 }
 
 struct Change {
@@ -42,6 +49,16 @@ struct Change {
 const Change kChanges[] = {
     {"the grid on", {}, {.trama = true}, "Trama activada."},
     {"the rays off", {}, {.feixos = false}, "Feixos de llum desactivats."},
+    // The numbers follow, now in the strip's convention.
+    {"the measurements on",
+     {},
+     {.mesures = true},
+     "Mesures activades. Imatge a s prima igual a 8,0 centímetres, d'alçada y prima igual a "
+     "menys 2,0 centímetres (beta igual a menys 1,00)."},
+    {"the third ray and the 2F points on",
+     {},
+     {.tercerRaig = true, .punts2f = true},
+     "Tercer raig activat. Punts 2F activats."},
     {"past twice the focal length",
      {},
      {.objectX = 115},

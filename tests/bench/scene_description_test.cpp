@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "bench/bench_state.h"
+#include "bench/measurements.h"
 #include "bench/scene_change.h"
 #include "bench/scene_description.h"
 #include "bench/spoken_number.h"
@@ -118,6 +119,31 @@ TEST(SceneDescription, ALongFocalLengthGivesAnImageAHairLarger)
         << text;
 }
 
+// While the strip is shown the words give its numbers, in its convention;
+// the other tools are named when on.
+TEST(SceneDescription, WithTheMeasurementsShown)
+{
+    BenchState s;
+    InitBench(s);
+    EXPECT_EQ(DescribeScene(s, {.mesures = true}),
+              "Objecte a s igual a menys 8,0 centímetres de la lent, just a dues distàncies "
+              "focals, d'alçada y igual a 2,0 centímetres. Distància focal f prima igual a 4,0 "
+              "centímetres. Imatge real, invertida i de la mateixa mida (beta igual a menys "
+              "1,00), d'alçada y prima igual a menys 2,0 centímetres, a s prima igual a 8,0 "
+              "centímetres de la lent. Trama desactivada; feixos de llum activats. Eines: "
+              "mesures.");
+    s.ObjectX = 200;
+    EXPECT_EQ(DescribeScene(s, {.mesures = true, .tercerRaig = true, .punts2f = true}),
+              "Objecte a s igual a menys 4,0 centímetres de la lent, just al focus de "
+              "l'esquerra, d'alçada y igual a 2,0 centímetres. Distància focal f prima igual a "
+              "4,0 centímetres. No es forma imatge: els raigs surten de la lent paral·lels. "
+              "Trama desactivada; feixos de llum activats. Eines: mesures, tercer raig, punts "
+              "2F.");
+    EXPECT_EQ(MeasurementLines(FactsOf(s, {}), false)[2],
+              "1 entre s prima igual a 1 entre f prima + 1 entre s igual a 1 entre 4,0 + 1 entre "
+              "menys 4,0 igual a 0: no es forma imatge.");
+}
+
 TEST(SceneDescription, SaysWhichOptionsAreOn)
 {
     BenchState s;
@@ -162,12 +188,20 @@ TEST(SceneDescription, EveryCharacterIsOneAVoiceReads)
             InitBench(s);
             s.ObjectX = objectX;
             s.ObjectHeight = height;
-            const SceneFacts after = FactsOf(s, {objectX > 0, height > 0});
+            // With the strip of numbers shown every third step, its lines too.
+            const bool mesures = static_cast<int>(objectX) % 3 == 0;
+            const SceneFacts after =
+                FactsOf(s, {.trama = objectX > 0, .feixos = height > 0, .mesures = mesures});
             const std::string whole = DescribeScene(after);
             const std::string change = DescribeChange(before, after);
             EXPECT_TRUE(EveryCharacterIsRead(whole)) << whole;
             EXPECT_TRUE(EveryCharacterIsRead(change)) << change;
             EXPECT_TRUE(EveryCharacterIsRead(SayCoordinate(-objectX))) << -objectX;
+            for (const bool hidden : {false, true}) {
+                for (const std::string& line : MeasurementLines(after, hidden)) {
+                    EXPECT_TRUE(EveryCharacterIsRead(line)) << line;
+                }
+            }
             before = after;
         }
     }

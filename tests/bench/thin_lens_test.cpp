@@ -5,6 +5,7 @@
 
 #include "bench/bench_state.h"
 #include "bench/thin_lens.h"
+#include "thin_lens_scenes.h"
 
 namespace optica {
 namespace {
@@ -35,28 +36,35 @@ TEST(ThinLens, ObjectTipYIsAxisMinusHeight)
     EXPECT_EQ(ObjectTipY(s), 175);
 }
 
-TEST(ThinLens, DefaultRays)
+TEST(ThinLens, ClassicScenes)
 {
-    const BenchState s = Defaults();
-    ASSERT_TRUE(ParallelRayEndY(s).has_value());
-    EXPECT_EQ(*ParallelRayEndY(s), 625);
-    ASSERT_TRUE(CentralRayEndY(s).has_value());
-    EXPECT_EQ(*CentralRayEndY(s), 425);
-}
-
-TEST(ThinLens, DefaultImageIsRealInvertedAndLabelled)
-{
-    BenchState s = Defaults();
-    ASSERT_TRUE(ComputeImage(s));
-    ASSERT_TRUE(s.ImageX.has_value());
-    EXPECT_EQ(*s.ImageX, 500);
-    EXPECT_EQ(s.ImageTipY, 225);
-    const std::int16_t sign = ImageSign(s, 1);
-    EXPECT_EQ(sign, 1);
-    // Barb ends (490, 215) and (510, 215): the arrow points down.
-    EXPECT_EQ(ImageBarbY(s, sign), 215);
-    EXPECT_FALSE(IsVirtualImage(s));
-    EXPECT_TRUE(ImageLabelFits(s));
+    for (const test::ThinLensScene& scene : test::kThinLensScenes) {
+        SCOPED_TRACE(scene.name);
+        BenchState s = scene.Bench();
+        const auto parallel = ParallelRayEndY(s);
+        ASSERT_EQ(parallel.has_value(), scene.parallelEndY.has_value());
+        if (parallel) {
+            EXPECT_DOUBLE_EQ(*parallel, *scene.parallelEndY);
+        }
+        const auto central = CentralRayEndY(s);
+        ASSERT_EQ(central.has_value(), scene.centralEndY.has_value());
+        if (central) {
+            EXPECT_DOUBLE_EQ(*central, *scene.centralEndY);
+        }
+        ASSERT_EQ(ComputeImage(s), scene.image.has_value());
+        if (!scene.image) {
+            continue;
+        }
+        const auto& image = *scene.image;
+        // d / f is not exact in binary, so neither is an image far out.
+        EXPECT_NEAR(*s.ImageX, image.x, 1e-6);
+        EXPECT_EQ(s.ImageTipY, image.tipY);
+        const std::int16_t sign = ImageSign(s, s.ObjectHeight < 0 ? -1 : 1);
+        EXPECT_EQ(sign, image.sign);
+        EXPECT_EQ(ImageBarbY(s, sign), image.tipY - ArrowSize * image.sign);
+        EXPECT_EQ(IsVirtualImage(s), image.isVirtual);
+        EXPECT_EQ(ImageLabelFits(s), image.labelled);
+    }
 }
 
 TEST(ThinLens, ComputeImageChangesOnlyTheImage)
@@ -69,20 +77,6 @@ TEST(ThinLens, ComputeImageChangesOnlyTheImage)
     EXPECT_EQ(s.ObjectX, d.ObjectX);
     EXPECT_EQ(s.ObjectHeight, d.ObjectHeight);
     EXPECT_EQ(s.FocalLength, d.FocalLength);
-}
-
-TEST(ThinLens, ObjectInsideTheFocalLengthGivesAnUprightVirtualImage)
-{
-    BenchState s = WithObjectAt(250);
-    ASSERT_TRUE(ComputeImage(s));
-    EXPECT_EQ(*s.ImageX, 200);
-    EXPECT_EQ(s.ImageTipY, 75);
-    EXPECT_TRUE(IsVirtualImage(s));
-    const std::int16_t sign = ImageSign(s, 1);
-    EXPECT_EQ(sign, -1);
-    // Barb ends (210, 85) and (190, 85): the arrow points up like the object's.
-    EXPECT_EQ(ImageBarbY(s, sign), 85);
-    EXPECT_TRUE(ImageLabelFits(s));
 }
 
 TEST(ThinLens, ObjectAtTheFocalDistanceHasNoImageAndParallelRays)
@@ -110,27 +104,6 @@ TEST(ThinLens, NoImageBeforeTheFirstOneLeavesImageXEmpty)
     EXPECT_EQ(s.ImageTipY, 0);
 }
 
-TEST(ThinLens, OnePixelOutsideTheFocalDistance)
-{
-    BenchState s = WithObjectAt(199);
-    ASSERT_TRUE(ComputeImage(s));
-    // d / f is not exact in binary, so neither is the image far out.
-    EXPECT_NEAR(*s.ImageX, 10400, 1e-6);
-    EXPECT_EQ(s.ImageTipY, 5175);
-    EXPECT_FALSE(IsVirtualImage(s));
-    EXPECT_FALSE(ImageLabelFits(s));
-}
-
-TEST(ThinLens, OnePixelInsideTheFocalDistance)
-{
-    BenchState s = WithObjectAt(201);
-    ASSERT_TRUE(ComputeImage(s));
-    EXPECT_NEAR(*s.ImageX, -9600, 1e-6);
-    EXPECT_EQ(s.ImageTipY, -4825);
-    EXPECT_TRUE(IsVirtualImage(s));
-    EXPECT_FALSE(ImageLabelFits(s));
-}
-
 TEST(ThinLens, ParallelRayNeedsAFocalLengthAboveOnePixel)
 {
     BenchState s = Defaults();
@@ -148,18 +121,6 @@ TEST(ThinLens, ParallelRayNeedsAFocalLengthAboveOnePixel)
     EXPECT_FALSE(ParallelRayEndY(s).has_value());
 }
 
-TEST(ThinLens, FocalLengthOneStillHasARealImage)
-{
-    BenchState s = Defaults();
-    s.FocalLength = 1;
-    ASSERT_TRUE(ComputeImage(s));
-    // 300 + 200 * 1 / 199
-    EXPECT_NEAR(*s.ImageX, 301.0050251256, 1e-9);
-    EXPECT_EQ(s.ImageTipY, 175);  // 175 + 50 / 199, rounded
-    EXPECT_FALSE(IsVirtualImage(s));
-    EXPECT_TRUE(ImageLabelFits(s));
-}
-
 TEST(ThinLens, ObjectOnTheLensHasNeitherCentralRayNorImage)
 {
     BenchState s = WithObjectAt(300);
@@ -167,42 +128,6 @@ TEST(ThinLens, ObjectOnTheLensHasNeitherCentralRayNorImage)
     EXPECT_TRUE(ParallelRayEndY(s).has_value());
     EXPECT_FALSE(ComputeImage(s));
     EXPECT_FALSE(s.ImageX.has_value());
-}
-
-TEST(ThinLens, ObjectBelowTheAxis)
-{
-    BenchState s = Defaults();
-    s.ObjectHeight = -50;
-    EXPECT_EQ(ObjectTipY(s), 225);
-    ASSERT_TRUE(ComputeImage(s));
-    EXPECT_EQ(*s.ImageX, 500);
-    EXPECT_EQ(s.ImageTipY, 125);
-    const std::int16_t sign = ImageSign(s, -1);
-    EXPECT_EQ(sign, -1);
-    // Barb ends (510, 135) and (490, 135): the arrow points up.
-    EXPECT_EQ(ImageBarbY(s, sign), 135);
-}
-
-TEST(ThinLens, VirtualImageOfAnObjectBelowTheAxisPointsDown)
-{
-    BenchState s = WithObjectAt(250);
-    s.ObjectHeight = -50;
-    ASSERT_TRUE(ComputeImage(s));
-    EXPECT_EQ(*s.ImageX, 200);
-    EXPECT_EQ(s.ImageTipY, 275);
-    const std::int16_t sign = ImageSign(s, -1);
-    EXPECT_EQ(sign, 1);
-    EXPECT_EQ(ImageBarbY(s, sign), 265);
-}
-
-TEST(ThinLens, ZeroHeightPutsTheImageTipOnTheAxis)
-{
-    BenchState s = Defaults();
-    s.ObjectHeight = 0;
-    ASSERT_TRUE(ComputeImage(s));
-    EXPECT_EQ(*s.ImageX, 500);
-    EXPECT_EQ(s.ImageTipY, 175);
-    EXPECT_EQ(ImageSign(s, 1), 1);
 }
 
 TEST(ThinLens, ExactHalvesOfTheImageTipRoundToEven)
@@ -219,22 +144,6 @@ TEST(ThinLens, ExactHalvesOfTheImageTipRoundToEven)
     ASSERT_TRUE(ComputeImage(s));
     EXPECT_EQ(*s.ImageX, 301.5);
     EXPECT_EQ(s.ImageTipY, 174);  // v = 174.5
-}
-
-TEST(ThinLens, LabelWindowExcludesBothEnds)
-{
-    BenchState atZero = WithObjectAt(250);
-    atZero.FocalLength = 60;
-    ASSERT_TRUE(ComputeImage(atZero));
-    EXPECT_EQ(*atZero.ImageX, 0);
-    EXPECT_FALSE(ImageLabelFits(atZero));
-
-    BenchState atEnd = WithObjectAt(50);
-    atEnd.FocalLength = 200;
-    ASSERT_TRUE(ComputeImage(atEnd));
-    EXPECT_EQ(*atEnd.ImageX, 1300);
-    EXPECT_FALSE(ImageLabelFits(atEnd));
-    EXPECT_FALSE(IsVirtualImage(atEnd));
 }
 
 TEST(ThinLens, ImageOnTheLensLineIsReal)

@@ -6,6 +6,7 @@
 
 #include "drawing/rays_image_layers.h"
 #include "scene.h"
+#include "thin_lens_scenes.h"
 
 namespace optica::test {
 namespace {
@@ -25,6 +26,67 @@ bool HasText(const DrawnScene& d, const std::string& text)
 {
     const auto texts = d.surface.Texts();
     return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == text; });
+}
+
+// What the optics layers draw for a classic scene: its rays, its image, its
+// label and, for a labelled virtual image, the dotted construction.
+std::vector<RecordingSurface::Segment> ExpectedOptics(const ThinLensScene& scene)
+{
+    const BenchState s = scene.Bench();
+    const auto f = [](double v) { return static_cast<float>(v); };
+    const float objectX = f(s.ObjectX), lensX = f(s.LensX), tipY = f(s.AxisY - s.ObjectHeight);
+    std::vector<RecordingSurface::Segment> segs;
+    if (scene.parallelEndY) {
+        segs.push_back({objectX, tipY, lensX, tipY, Green, DrawStyle::Solid, true});
+        segs.push_back(
+            {lensX, tipY, f(BenchEndX), f(*scene.parallelEndY), Green, DrawStyle::Solid, true});
+    }
+    if (scene.centralEndY) {
+        segs.push_back(
+            {objectX, tipY, f(BenchEndX), f(*scene.centralEndY), Green, DrawStyle::Solid, true});
+    }
+    if (const auto& image = scene.image) {
+        const float x = f(image->x), y = image->tipY;
+        const float barbRun = static_cast<float>(ArrowSize * image->sign);
+        segs.push_back({x, f(s.AxisY), x, y, Red, DrawStyle::Solid, false});
+        segs.push_back({x - barbRun, y - barbRun, x, y, Red, DrawStyle::Solid, false});
+        segs.push_back({x + barbRun, y - barbRun, x, y, Red, DrawStyle::Solid, false});
+        if (image->isVirtual && image->labelled) {
+            segs.push_back({x, y, objectX, tipY, Green, DrawStyle::Dotted, false});
+            segs.push_back({x, y, lensX, tipY, Green, DrawStyle::Dotted, false});
+        }
+    }
+    return segs;
+}
+
+TEST(RaysAndImage, ClassicScenes)
+{
+    for (const ThinLensScene& scene : kThinLensScenes) {
+        SCOPED_TRACE(scene.name);
+        BenchState s = scene.Bench();
+        DrawnScene d;
+        Draw(s, d);
+        const auto all = d.surface.Segments();
+        ASSERT_GE(all.size(), 11u);  // the bench's own, before the optics
+        const std::vector<RecordingSurface::Segment> optics(all.begin() + 11, all.end());
+        const auto want = ExpectedOptics(scene);
+        ASSERT_EQ(optics.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            SCOPED_TRACE(i);
+            // The image's x is computed, not given: a far one differs in its last bits.
+            EXPECT_NEAR(optics[i].x1, want[i].x1, 1e-3);
+            EXPECT_FLOAT_EQ(optics[i].y1, want[i].y1);
+            EXPECT_NEAR(optics[i].x2, want[i].x2, 1e-3);
+            EXPECT_FLOAT_EQ(optics[i].y2, want[i].y2);
+            EXPECT_EQ(optics[i].colour, want[i].colour);
+            EXPECT_EQ(optics[i].style, want[i].style);
+            EXPECT_EQ(optics[i].explicitColour, want[i].explicitColour);
+        }
+        const bool labelled = scene.image && scene.image->labelled;
+        EXPECT_EQ(HasText(d, "Imatge"), labelled && !scene.image->isVirtual);
+        EXPECT_EQ(HasText(d, "Imatge virtual"), labelled && scene.image->isVirtual);
+        EXPECT_EQ(d.surface.drawStyle(), DrawStyle::Solid);
+    }
 }
 
 TEST(RaysAndImage, VirtualImageWithItsDottedConstruction)
@@ -116,90 +178,6 @@ TEST(RaysAndImage, ObjectAtTheFocalDistanceDrawsParallelRaysAndNoImage)
     ASSERT_TRUE(s.ImageX.has_value());
     EXPECT_EQ(*s.ImageX, 500);
     EXPECT_EQ(s.ImageTipY, 225);
-}
-
-TEST(RaysAndImage, VirtualImageFarLeftIsDrawnUnlabelledWithoutConstruction)
-{
-    BenchState s = DefaultBench();
-    s.ObjectX = 201;
-    DrawnScene d;
-    Draw(s, d);
-    const auto optics = Optics(d);
-    ASSERT_EQ(optics.size(), 3u + 4u);
-    EXPECT_EQ(optics[3], "fore red");
-    EXPECT_EQ(optics[4], "line -9600,175 -9600,-4825");
-    EXPECT_EQ(optics[5], "line -9590,-4815 -9600,-4825");
-    EXPECT_EQ(optics[6], "line -9610,-4815 -9600,-4825");
-    EXPECT_FALSE(HasText(d, "Imatge virtual"));
-    EXPECT_EQ(d.surface.foreColor(), Red);
-}
-
-TEST(RaysAndImage, RealImageBeyondTheBenchEndIsDrawnUnlabelled)
-{
-    BenchState s = DefaultBench();
-    s.ObjectX = 199;
-    DrawnScene d;
-    Draw(s, d);
-    const auto optics = Optics(d);
-    ASSERT_EQ(optics.size(), 3u + 4u);
-    EXPECT_EQ(optics[4], "line 10400,175 10400,5175");
-    EXPECT_EQ(optics[5], "line 10390,5165 10400,5175");
-    EXPECT_EQ(optics[6], "line 10410,5165 10400,5175");
-    EXPECT_FALSE(HasText(d, "Imatge"));
-}
-
-TEST(RaysAndImage, ImageAtEitherEndOfTheLabelWindowIsUnlabelled)
-{
-    BenchState atZero = DefaultBench();
-    atZero.ObjectX = 250;
-    atZero.FocalLength = 60;
-    DrawnScene d0;
-    Draw(atZero, d0);
-    EXPECT_FALSE(HasText(d0, "Imatge virtual"));
-    EXPECT_EQ(d0.surface.drawStyle(), DrawStyle::Solid);
-    // Virtual but unlabelled: no dotted construction either.
-    for (const auto& seg : d0.surface.Segments()) {
-        EXPECT_EQ(seg.style, DrawStyle::Solid);
-    }
-
-    BenchState atEnd = DefaultBench();
-    atEnd.ObjectX = 50;
-    atEnd.FocalLength = 200;
-    DrawnScene d1;
-    Draw(atEnd, d1);
-    EXPECT_FALSE(HasText(d1, "Imatge"));
-}
-
-TEST(RaysAndImage, FocalLengthOneHasOnlyTheCentralRay)
-{
-    BenchState s = DefaultBench();
-    s.FocalLength = 1;
-    DrawnScene d;
-    Draw(s, d);
-    const auto optics = Optics(d);
-    ASSERT_FALSE(optics.empty());
-    // The central ray: 125 + 1200 / 200 * 50.
-    EXPECT_EQ(optics[0], "line 100,125 1300,425 green");
-    EXPECT_EQ(optics[1], "fore red");
-    const auto segs = d.surface.Segments();
-    EXPECT_EQ(
-        std::count_if(segs.begin(), segs.end(), [](const auto& g) { return g.explicitColour; }), 1);
-    EXPECT_TRUE(HasText(d, "Imatge"));
-}
-
-TEST(RaysAndImage, ImageOfAnObjectBelowTheAxisPointsUp)
-{
-    BenchState s = DefaultBench();
-    s.ObjectHeight = -50;
-    DrawnScene d;
-    Draw(s, d, false, false);
-    EXPECT_EQ(Optics(d), (std::vector<std::string>{
-                             "fore red",
-                             "line 500,175 500,125",
-                             "line 510,135 500,125",
-                             "line 490,135 500,125",
-                             "print Imatge at 500,20",
-                         }));
 }
 
 TEST(RaysAndImage, LabelsAreNeverMovedApart)

@@ -69,25 +69,39 @@ class Desktop(ListenedCase):
                      self.xdotool("getwindowgeometry", "--shell", self.window).split())
         return int(shell["X"]), int(shell["Y"]) + int(shell["HEIGHT"]) - 316
 
-    def open_options_menu(self):
+    def window_height(self):
+        shell = dict(line.split("=", 1) for line in
+                     self.xdotool("getwindowgeometry", "--shell", self.window).split())
+        return int(shell["HEIGHT"])
+
+    def wait_for_height(self, height, timeout=30):
+        end = time.monotonic() + timeout
+        while self.window_height() != height:
+            if time.monotonic() > end:
+                raise AssertionError("the window is %d pixels high, not %d"
+                                     % (self.window_height(), height))
+            time.sleep(0.1)
+
+    def open_menu(self, letter="o", first="Trama"):
+        """Opens the menu of the access key, once Orca names its first item."""
         for attempt in range(3):
             mark = self.orca.mark()
             self.xdotool("windowfocus", "--sync", self.window)
-            self.xdotool("keydown", "alt", "keydown", "o")
+            self.xdotool("keydown", "alt", "keydown", letter)
             try:
                 # The item itself: the bench's description names the grid too.
-                self.orca.wait_for(lambda said: any(s.startswith("Trama") for s in said), 10,
-                                   "the menu's item Trama", mark)
+                self.orca.wait_for(lambda said: any(s.startswith(first) for s in said), 10,
+                                   "the menu's item " + first, mark)
                 return
             except AssertionError:
                 if attempt == 2:
                     raise
             finally:
-                self.xdotool("keyup", "o", "keyup", "alt")
+                self.xdotool("keyup", letter, "keyup", "alt")
 
     def grid_by_the_menu(self):
         for attempt in range(3):
-            self.open_options_menu()
+            self.open_menu()
             mark = self.orca.mark()
             try:
                 return self.key("t", "Trama activada.", timeout=10)
@@ -149,12 +163,34 @@ class Desktop(ListenedCase):
         self.key("Up", "142")
         self.key("Page_Up", "192")
 
+        # (The bench's corner from the window's height, before the strip adds to it.)
+        x, y = self.client_origin()
+        height = self.window_height()
+        # The lesson's tools by their menu's access keys. Mesures reads the
+        # strip out once it shows: the object is now 2 pixels, 0,1 cm, left of
+        # the lens, and the equation's numbers come with it.
+        self.open_menu("i", "Mesures")
+        said = self.key("m", "s igual a menys 0,1 centímetres")
+        self.assertTrue([s for s in said if "f prima igual a 4,0 centímetres" in s
+                         and "1 entre s prima menys 1 entre s" in s], said)
+        # The window grows by the strip before the menu opens again.
+        self.wait_for_height(height + 60)
+        # Predicció, a marker put by the mouse, and Comprova's verdict.
+        self.open_menu("i", "Mesures")
+        self.key("p", "Predicció activada")
+        self.xdotool("mousemove", "--sync", str(x + 480), str(y + 290), "click", "1")
+        self.open_menu("i", "Mesures")
+        self.key("c", "La predicció és a ")
+
     def test_whatever_the_rest_each_step_is_told(self):
         # As a student steps: a key at once, or after resting on the handle
         # (listening, then thinking), plain or with Shift's long step; each
         # time the new value, then one short sentence of the change. Back to
         # the object's handle first, from the axis where the test above ends,
-        # the object standing at x 298.
+        # the object standing at x 298, and the prediction off (while one
+        # waits, nothing is told of the image).
+        self.open_menu("i", "Mesures")
+        self.key("p", "Predicció desactivada")
         for _ in range(4):
             said = self.key("shift+Tab", "slider")
             if any(s.startswith("Objecte slider") for s in said):

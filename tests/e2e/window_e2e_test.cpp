@@ -2,10 +2,16 @@
 // colours read back from screenshots at the places the construction predicts.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "x_session.h"
 
@@ -47,6 +53,134 @@ std::vector<QPoint> Path(QPoint from, QPoint to, int steps)
         path.push_back(from + (to - from) * i / steps);
     }
     return path;
+}
+
+// Runs of consecutive indices where `dark` holds, gaps shorter than `gap` joined:
+// the words of a menu bar's row or the lines of a menu's column.
+std::vector<std::pair<int, int>> Runs(int from, int to, int gap,
+                                      const std::function<bool(int)>& dark)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int i = from; i < to; ++i) {
+        if (!dark(i)) {
+            continue;
+        }
+        if (!runs.empty() && i - runs.back().second < gap) {
+            runs.back().second = i;
+        } else {
+            runs.emplace_back(i, i);
+        }
+    }
+    return runs;
+}
+
+bool IsText(const std::optional<Colour>& c)
+{
+    return c && c->r < 100 && c->g < 100 && c->b < 100;
+}
+
+// The menu bar's titles, left to right, as client x ranges: the dark columns of
+// the bar's middle rows.
+std::vector<std::pair<int, int>> MenuTitles(const Screen& s)
+{
+    return Runs(0, kClientWidth, 8, [&](int x) {
+        for (int y = -14; y <= -5; ++y) {
+            if (IsText(s.At(x, y))) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// The lines of text of an open menu below the bar, as client y ranges, read
+// in the columns from `left` on.
+std::vector<std::pair<int, int>> MenuLines(const Screen& s, int left)
+{
+    return Runs(0, 150, 4, [&](int y) {
+        for (int x = left + 10; x < left + 120; ++x) {
+            if (IsText(s.At(x, y))) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// How well a saved picture at four pixels a pixel holds what the window
+// shows: every coloured pixel of the client area below the labels has its
+// colour in its 4 x 4 block, and the window's background is white paper.
+std::string PictureMatchesScreen(const QImage& picture, const Screen& s)
+{
+    if (picture.size() != QSize(kClientWidth * 4, kClientHeight * 4)) {
+        return "a picture of " + std::to_string(picture.width()) + " x " +
+               std::to_string(picture.height());
+    }
+    const QImage p = picture.convertToFormat(QImage::Format_RGB32);
+    const auto at = [&](int x, int y) {
+        const QRgb c = p.pixel(x, y);
+        return Colour{qRed(c), qGreen(c), qBlue(c)};
+    };
+    const std::optional<Colour> background = s.At(2, 100);
+    int coloured = 0, held = 0, paper = 0, white = 0;
+    for (int y = 40; y < kClientHeight; ++y) {
+        for (int x = 0; x < kClientWidth; ++x) {
+            const std::optional<Colour> c = s.At(x, y);
+            if (!c) {
+                return "the window is not all on the screen";
+            }
+            if (c == background) {
+                ++paper;
+                white += at(4 * x + 2, 4 * y + 2) == Colour{255, 255, 255} ? 1 : 0;
+                continue;
+            }
+            ++coloured;
+            bool found = false;
+            for (int dy = 0; dy < 4 && !found; ++dy) {
+                for (int dx = 0; dx < 4 && !found; ++dx) {
+                    found = at(4 * x + dx, 4 * y + dy) == *c;
+                }
+            }
+            held += found ? 1 : 0;
+        }
+    }
+    // A pixel's worth of rounding at a line's end may fall on either side.
+    if (coloured < 1000 || held < coloured * 98 / 100 || white < paper * 99 / 100) {
+        return std::to_string(held) + " of " + std::to_string(coloured) + " coloured pixels and " +
+               std::to_string(white) + " of " + std::to_string(paper) +
+               " background ones as the window shows them";
+    }
+    return {};
+}
+
+// Answers the save dialog of the title as a user does: the path typed in its
+// name field, then Return until the file is there (a first Return may only
+// take the completion that the typed folder offers). The program writes the
+// file whole under a temporary name, so once it is there it is complete.
+std::string SaveAs(OpticaSession& optica, const QString& title, const QString& typed,
+                   const QString& saved)
+{
+    if (std::string error = optica.WaitForWindow(title); !error.empty()) {
+        return error;
+    }
+    if (std::string error = optica.Type(typed); !error.empty()) {
+        return error;
+    }
+    std::string answer;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (std::string error = optica.Keys({QStringLiteral("Return")}); !error.empty()) {
+            return error;
+        }
+        answer = optica.WaitFor(
+            [&](const Screen&) -> std::string {
+                return QFileInfo::exists(saved) ? "" : "no " + saved.toStdString() + " saved";
+            },
+            10'000);
+        if (answer.empty()) {
+            return {};
+        }
+    }
+    return answer;
 }
 
 class OpticaWindow : public ::testing::Test {
@@ -216,6 +350,119 @@ TEST_F(OpticaWindow, MenuAccessKeysToggleTheGridAndTheRays)
     ExpectStillRunning();
 }
 
+// "Escena" by keys and by mouse: the save dialog answered as a user does, by
+// typing a path, and the saved picture is what the window shows.
+TEST_F(OpticaWindow, EscenaSavesThePictureAndTheVectorPictureWhereTheDialogSays)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_EQ(optica_->WaitFor(DefaultScene()), "");
+    const Screen window = optica_->Shot();
+
+    ASSERT_EQ(optica_->Focus(), "");
+    ASSERT_EQ(optica_->Keys({QStringLiteral("alt+e"), QStringLiteral("d")}), "");
+    // The proposed name is selected: typing replaces it, and the suffix comes by itself.
+    const QString png = folder.filePath(QStringLiteral("by-keys.png"));
+    ASSERT_EQ(SaveAs(*optica_, QStringLiteral("Desa la imatge"),
+                     folder.filePath(QStringLiteral("by-keys")), png),
+              "");
+    EXPECT_EQ(PictureMatchesScreen(QImage(png), window), "");
+
+    // By mouse: the menu's third title, then its third line.
+    ASSERT_EQ(optica_->WaitFor(DefaultScene()), "");
+    const std::vector<std::pair<int, int>> titles = MenuTitles(optica_->Shot());
+    ASSERT_EQ(titles.size(), 3U) << "the titles Opcions, Eines and Escena";
+    const int left = titles[2].first;
+    ASSERT_EQ(optica_->Click({(titles[2].first + titles[2].second) / 2, -10}), "");
+    std::vector<std::pair<int, int>> lines;
+    ASSERT_EQ(optica_->WaitFor([&](const Screen& s) -> std::string {
+        lines = MenuLines(s, left);
+        return lines.size() == 4 ? "" : std::to_string(lines.size()) + " lines in the menu";
+    }),
+              "");
+    ASSERT_EQ(optica_->Click({left + 40, (lines[2].first + lines[2].second) / 2}), "");
+    QFile svg(folder.filePath(QStringLiteral("by-mouse.svg")));
+    ASSERT_EQ(SaveAs(*optica_, QStringLiteral("Desa la imatge vectorial"),
+                     folder.filePath(QStringLiteral("by-mouse")), svg.fileName()),
+              "");
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.startsWith("<?xml")) << text.left(80).toStdString();
+    EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
+
+    // Back to the bench as it was, the dialogs gone.
+    EXPECT_EQ(optica_->WaitFor(DefaultScene()), "");
+    ExpectStillRunning();
+}
+
+// An exercise opened from a link: the image hidden, the marker put by the
+// mouse, a worksheet saved without either, a fixed lens that a drag leaves
+// where it is, then Comprova from the menu by its keys.
+TEST_F(OpticaWindow, AnExerciseLinkHidesTheImageUntilComprova)
+{
+    constexpr Colour kPurple{160, 0, 160};
+    optica_.reset();
+    optica_ = std::make_unique<OpticaSession>(
+        *display_, QStringLiteral(OPTICA_BINARY), 1,
+        QStringList{QStringLiteral("v=2&objecte=100&alcada=50&lent=300&focal=100&eix=175&trama=0&"
+                                   "feixos=1&prediccio=1&fixat=lent,focal")});
+    ASSERT_EQ(optica_->Launch(), "");
+    ASSERT_EQ(optica_->WaitFor({
+                  PixelNear("lens", 300, 250, kBrown),
+                  PixelNear("object stem", 100, 150, kBlue),
+                  {"no image", QRect(480, 170, 40, 70), kRed, 0, 0},
+                  {"no rays", QRect(150, 100, 300, 140), kGreen, 0, 0},
+              }),
+              "");
+
+    // The fixed lens stays where it is (the press grabs no handle: it puts
+    // the marker down and the drag takes it along).
+    ASSERT_EQ(optica_->Drag(1, Path({300, 100}, {340, 100}, 8)), "");
+    ASSERT_EQ(optica_->WaitFor({NothingNear("no lens moved", 340, 250, kBrown),
+                                PixelNear("lens", 300, 250, kBrown)}),
+              "");
+
+    ASSERT_EQ(optica_->Click({495, 232}), "");
+    ASSERT_EQ(optica_->WaitFor({PixelNear("the marker's centre", 495, 232, kPurple),
+                                {"no image", QRect(480, 170, 40, 70), kRed, 0, 0}}),
+              "");
+
+    // The worksheet: the bench without the image and without the marker.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_EQ(optica_->Focus(), "");
+    ASSERT_EQ(optica_->Keys({QStringLiteral("alt+e"), QStringLiteral("d")}), "");
+    const QString png = folder.filePath(QStringLiteral("worksheet.png"));
+    ASSERT_EQ(SaveAs(*optica_, QStringLiteral("Desa la imatge"),
+                     folder.filePath(QStringLiteral("worksheet")), png),
+              "");
+    const QImage worksheet = QImage(png).convertToFormat(QImage::Format_RGB32);
+    int red = 0, purple = 0, blue = 0;
+    for (int y = 0; y < worksheet.height(); ++y) {
+        for (int x = 0; x < worksheet.width(); ++x) {
+            const QRgb c = worksheet.pixel(x, y);
+            red += c == qRgb(128, 0, 0) ? 1 : 0;
+            purple += c == qRgb(160, 0, 160) ? 1 : 0;
+            blue += c == qRgb(0, 0, 128) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(red, 0) << "the image in the worksheet";
+    EXPECT_EQ(purple, 0) << "the marker in the worksheet";
+    EXPECT_GT(blue, 0) << "no object in the worksheet";
+
+    // Comprova: the image and the rays, the marker still there.
+    ASSERT_EQ(optica_->WaitFor({PixelNear("the marker's centre", 495, 232, kPurple)}), "");
+    ASSERT_EQ(optica_->Focus(), "");
+    ASSERT_EQ(optica_->Keys({QStringLiteral("alt+i"), QStringLiteral("c")}), "");
+    EXPECT_EQ(optica_->WaitFor({
+                  PixelNear("image stem", 500, 200, kRed),
+                  PixelNear("central ray", 200, 150, kGreen),
+                  PixelNear("the marker's centre", 495, 232, kPurple),
+              }),
+              "");
+    ExpectStillRunning();
+}
+
 TEST_F(OpticaWindow, SortirEndsTheProgram)
 {
     ASSERT_EQ(optica_->WaitFor(DefaultScene()), "");
@@ -273,17 +520,56 @@ TEST_F(OpticaWindow, StaysResponsiveAndBoundedUnderThousandsOfDragMoves)
     ExitThroughTheMenu();
 }
 
-TEST(OpticaWithoutADisplay, EndsAtOnceAndSaysHowToRunItInAVirtualOne)
+// With no display in the environment, Qt decides from its own options: where
+// no platform opens, the program ends at once and says why in its own words
+// and Qt's; its help and a bad link are told as anywhere.
+TEST(OpticaWithoutADisplay, EndsAtOnceAndSaysWhyUnlessQtsOptionsNameAPlatform)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         env.remove(QString::fromLatin1(name));
     }
-    const RunResult r = e2e::Run(env, QStringLiteral(OPTICA_BINARY), {});
-    ASSERT_TRUE(r.finished);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains("needs a graphical display")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("xvfb-run -a optica")) << r.err.toStdString();
+    const struct {
+        const char* what;
+        QStringList args;
+        int status;
+        std::vector<const char*> says;  // on standard output for status 0, else on standard error
+    } cases[] = {
+        {"nothing", {}, 1, {"no s'ha pogut obrir cap finestra", "xvfb-run -a optica", "xcb"}},
+        {"a platform that is none",
+         {"-platform", "capdaquestes"},
+         1,
+         {"no s'ha pogut obrir cap finestra", "capdaquestes"}},
+        {"help", {"--help"}, 0, {"Ús: optica [ENLLAÇ]"}},
+        {"a bad link", {"v=1&objecte=300"}, 2, {"No s'ha pogut obrir l'escena de l'enllaç"}},
+        // Qt opens its offscreen platform, takes its options out, and leaves
+        // the program's own: an unknown one.
+        {"the offscreen platform",
+         {"-platform", "offscreen", "-style", "fusion", "--trama"},
+         2,
+         {"no es coneix l'opció «--trama»"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult r = e2e::Run(env, QStringLiteral(OPTICA_BINARY), c.args);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.exitCode, c.status);
+        const QString said = QString::fromUtf8(c.status == 0 ? r.out : r.err);
+        for (const char* words : c.says) {
+            EXPECT_TRUE(said.contains(QString::fromUtf8(words))) << said.toStdString();
+        }
+    }
+}
+
+// The display named by Qt's options alone, as on a machine whose session sets
+// none: the window opens there.
+TEST_F(OpticaWindow, OpensOnTheDisplayThatQtsOptionsName)
+{
+    optica_.reset();
+    optica_ = std::make_unique<OpticaSession>(*display_, QStringLiteral(OPTICA_BINARY));
+    optica_->DisplayByOptions();
+    ASSERT_EQ(optica_->Launch(), "");
+    ExpectStillRunning();
 }
 
 class OpticaWindowAtScaleTwo : public OpticaWindow {

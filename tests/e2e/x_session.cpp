@@ -202,8 +202,16 @@ std::string OpticaSession::Launch()
     if (scale_ != 1) {
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale_));
     }
+    QStringList arguments = arguments_;
+    if (displayByOptions_) {
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        arguments = QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"),
+                                QStringLiteral("-display"), display_.name()} +
+                    arguments;
+    }
     process_.setProcessEnvironment(env);
-    process_.start(program_, arguments_);
+    process_.start(program_, arguments);
     if (!process_.waitForStarted(10'000)) {
         return "optica did not start: " + process_.errorString().toStdString();
     }
@@ -391,6 +399,34 @@ QByteArray OpticaSession::ShownWindows()
                 QString::number(process_.processId())},
                kPatienceMs)
         .out;
+}
+
+std::string OpticaSession::Type(const QString& text)
+{
+    return Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+std::string OpticaSession::WaitForWindow(const QString& title, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (!Running()) {
+            return "optica ended:\n" + Text(ErrorOutput());
+        }
+        QByteArray out;
+        if (Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^") + title + '$'},
+                    &out)
+                .empty() &&
+            !out.trimmed().isEmpty()) {
+            // No window manager gives it the keyboard: what is typed next goes there.
+            return Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                            QString::fromLatin1(out.trimmed().split('\n').front())});
+        }
+        WaitALittle();
+    } while (clock.elapsed() < timeoutMs);
+    return "no visible window titled \"" + title.toStdString() + "\"";
 }
 
 std::string OpticaSession::Focus()

@@ -116,6 +116,9 @@ public:
     // Launches optica, finds its window by title and waits for the first
     // scene; empty on success, otherwise what went wrong.
     std::string Launch();
+    // The next Launch names the display only by Qt's options (-platform xcb
+    // -display NAME), with neither DISPLAY nor QT_QPA_PLATFORM set.
+    void DisplayByOptions() { displayByOptions_ = true; }
 
     // The window's outer size in device pixels, as the X server has it.
     QSize WindowSize() const { return windowSize_; }
@@ -137,6 +140,14 @@ public:
     // Each key but the last opens or closes a menu: the next one goes once
     // the menu's window has come or gone.
     std::string Keys(const QStringList& keys);
+    // Types the text into whatever has the keyboard focus.
+    std::string Type(const QString& text);
+    // A press and release of the left button at the client position.
+    std::string Click(QPoint at) { return Drag(1, {at}); }
+    // Waits for a visible window of the program's with the title (another
+    // than its main window, e.g. a dialog) and gives it the keyboard focus;
+    // empty once it is there.
+    std::string WaitForWindow(const QString& title, int timeoutMs = 15'000);
     // Gives the window the keyboard focus; there is no window manager.
     std::string Focus();
 
@@ -162,6 +173,7 @@ private:
     QString program_;
     int scale_;
     QStringList arguments_;
+    bool displayByOptions_ = false;
     QSize windowSize_;
     QProcess process_;
     QString windowId_;

@@ -76,13 +76,14 @@ int main(int argc, char** argv)
     const auto u = [](std::uint64_t v) { return static_cast<unsigned long long>(v); };
     std::printf(
         "reached: %llu redraws, %llu drag steps accepted and %llu refused, %llu hints, "
-        "%llu images (%llu with the tip at a 16-bit limit), %llu dotted lines, "
+        "%llu images (%llu with the tip at a 16-bit limit, %llu on all three rays), %llu dotted "
+        "lines, "
         "%llu key steps (%llu refused, %llu to a drag limit), %llu changes told in words, "
         "%llu scenes through their links, %llu other links read and %llu refused\n",
         u(cov.redraws), u(cov.acceptedSteps), u(cov.refusedSteps), u(cov.hints), u(cov.images),
-        u(cov.tipsAtInt16Limit), u(cov.dottedConstructions), u(cov.keySteps),
-        u(cov.refusedKeySteps), u(cov.keysToALimit), u(cov.changesTold), u(cov.ownLinks),
-        u(cov.linksRead), u(cov.linksRefused));
+        u(cov.tipsAtInt16Limit), u(cov.threeRayMeetings), u(cov.dottedConstructions),
+        u(cov.keySteps), u(cov.refusedKeySteps), u(cov.keysToALimit), u(cov.changesTold),
+        u(cov.ownLinks), u(cov.linksRead), u(cov.linksRefused));
     std::printf("%llu events in %llu sessions, no violation (%.1f s)\n", u(done), u(sessions),
                 seconds);
     return 0;

@@ -176,6 +176,35 @@ std::string PickLink(ChoiceSource& src, const BenchState& s)
            "&eix=" + std::to_string(Whole(setup.AxisY)) +
            "&trama=" + (setup.options.trama ? "1" : "0") +
            "&feixos=" + (setup.options.feixos ? "1" : "0");
+    if (src.OneIn(2)) {
+        // An exercise: some of the second version's parts, well formed or near it.
+        link[2] = '2';
+        static constexpr std::array<std::string_view, 4> kTools{"mesures", "raig3", "2f", "lupa"};
+        static constexpr std::array<std::string_view, 6> kLocks{"objecte", "alcada", "lent",
+                                                                "focal",   "eix",    "EIX"};
+        const auto list = [&](auto names) {
+            std::string items;
+            for (const std::string_view name : names) {
+                if (src.OneIn(3)) {
+                    items += (items.empty() ? "" : ",") + std::string(name);
+                }
+            }
+            return items;
+        };
+        if (src.OneIn(2)) {
+            link += "&eines=" + list(kTools);
+        }
+        if (src.OneIn(2)) {
+            link += std::string("&prediccio=") + (src.OneIn(4) ? "0" : "1");
+        }
+        if (src.OneIn(2)) {
+            link += "&marca=" + std::to_string(src.Between(-40'000, 40'000)) + "," +
+                    std::to_string(src.Between(-100, 400));
+        }
+        if (src.OneIn(2)) {
+            link += "&fixat=" + list(kLocks);
+        }
+    }
     // What typing, mail programs and editing by hand do to a link.
     static constexpr std::string_view kTyped = "0123456789-=&%#v.+ aeilnostxzAFC\xC3\xA7";
     const auto edits = src.Below(5);
@@ -320,6 +349,7 @@ void EventHarness::Start(ChoiceSource& src)
     }
     surface_.SetChecked(MenuOption::Trama, src.OneIn(3));
     surface_.SetChecked(MenuOption::Feixos, !src.OneIn(3));
+    surface_.SetChecked(MenuOption::TercerRaig, starts_++ % 2 == 1);
     surface_.SetMousePointer(MousePointer::Default);
     surface_.ClearCalls();
     history_.clear();
@@ -353,7 +383,7 @@ Event EventHarness::NextEvent(ChoiceSource& src) const
         const Handle h = HandleOrder[static_cast<std::size_t>(e.handle)];
         e.key = static_cast<SliderKey>(src.Below(8));
         e.shift = src.OneIn(3);
-        std::optional<float> step = StepForKey(state_, h, e.key, e.shift);
+        std::optional<double> step = StepForKey(state_, h, e.key, e.shift);
         if (!step) {
             // Not a key of this handle: an arrow along it instead.
             const bool vertical = OrientationOf(h) == Orientation::Vertical;
@@ -361,7 +391,7 @@ Event EventHarness::NextEvent(ChoiceSource& src) const
                              : (src.OneIn(2) ? SliderKey::Left : SliderKey::Right);
             step = StepForKey(state_, h, e.key, e.shift);
         }
-        e.step = step.value_or(0.0F);
+        e.step = step.value_or(0.0);
     }
     e.x = static_cast<float>(PickX(src, state_));
     e.y = static_cast<float>(PickY(src, state_));
@@ -594,7 +624,7 @@ void EventHarness::CheckState() const
     }
 }
 
-void EventHarness::CheckRedraw() const
+void EventHarness::CheckRedraw()
 {
     const BenchState& s = state_;
     const auto& calls = surface_.calls();
@@ -618,19 +648,26 @@ void EventHarness::CheckRedraw() const
         }
     }
 
-    // Dotted style: once at most, for exactly two lines, then back to solid.
+    // Dotted style: once at most, for two lines (three with the third ray),
+    // then back to solid.
+    const bool thirdRay = surface_.IsChecked(MenuOption::TercerRaig);
     std::size_t dottedAt = calls.size();
     for (std::size_t i = 0; i < calls.size(); ++i) {
         if (calls[i].op != Op::DrawStyle) {
             continue;
         }
+        std::size_t lines = 0;
+        while (i + 1 + lines < calls.size() && calls[i + 1 + lines].op == Op::Line) {
+            ++lines;
+        }
+        const std::size_t end = i + 1 + lines;
         const bool opensDotted = calls[i].style == DrawStyle::Dotted && dottedAt == calls.size() &&
-                                 i + 3 < calls.size() && calls[i + 1].op == Op::Line &&
-                                 calls[i + 2].op == Op::Line && calls[i + 3].op == Op::DrawStyle &&
-                                 calls[i + 3].style == DrawStyle::Solid;
+                                 (lines == 2 || (thirdRay && lines == 3)) && end < calls.size() &&
+                                 calls[end].op == Op::DrawStyle &&
+                                 calls[end].style == DrawStyle::Solid;
         if (opensDotted) {
             dottedAt = i;
-            i += 3;
+            i = end;
             continue;
         }
         throw fail("the draw style changed outside the dotted construction");
@@ -672,7 +709,7 @@ void EventHarness::CheckRedraw() const
     if (grey != (trama ? 44 : 0) || black != 3 || brown != 5 || blue != 3) {
         throw fail("the fixed layers do not have their segments");
     }
-    if (rays > 3 || (!feixos && rays != 0)) {
+    if (rays > (thirdRay ? 5 : 3) || (!feixos && rays != 0)) {
         throw fail("rays drawn wrongly for the rays option");
     }
 
@@ -735,7 +772,9 @@ void EventHarness::CheckRedraw() const
     // The dotted construction of a virtual image, from its tip back to the
     // object's tip and to where the parallel ray meets the lens.
     const bool wantDotted = virtualLabel && feixos;
-    if (dotted.size() != (wantDotted ? 2u : 0u)) {
+    const auto focalRayLensY = FocalRayLensY(s);
+    const std::size_t dottedLines = thirdRay && focalRayLensY ? 3 : 2;
+    if (dotted.size() != (wantDotted ? dottedLines : 0u)) {
         throw fail("dotted lines drawn other than for a labelled virtual image with the rays on");
     }
     if (wantDotted) {
@@ -750,7 +789,82 @@ void EventHarness::CheckRedraw() const
             d2.x2 != static_cast<float>(s.LensX) || d2.y2 != objectTipY) {
             throw fail("the dotted construction is not D1 and D2 in green");
         }
+        if (dottedLines == 3) {
+            const auto& d3 = dotted[2];
+            if (d3.explicitColour || !(d3.colour == Green) || d3.x1 != imageX || d3.y1 != tipY ||
+                d3.x2 != static_cast<float>(s.LensX) ||
+                d3.y2 != static_cast<float>(*focalRayLensY)) {
+                throw fail("the third ray's dotted extension does not run from the image's tip");
+            }
+        }
     }
+    if (red == 3 && feixos && thirdRay) {
+        CheckThreeRaysMeet(segments);
+    }
+}
+
+// Every image drawn lies on the lines of all three rays as drawn, within the
+// rounding of its tip to a whole pixel and the single precision of the
+// window's coordinates; a tip held at the 16-bit limit is not where the rays
+// meet.
+void EventHarness::CheckThreeRaysMeet(const std::vector<RecordingSurface::Segment>& segments)
+{
+    const BenchState& s = state_;
+    if (s.ImageTipY == std::numeric_limits<std::int16_t>::max() ||
+        s.ImageTipY == std::numeric_limits<std::int16_t>::min()) {
+        return;
+    }
+    std::vector<RecordingSurface::Segment> rays;
+    for (const auto& seg : segments) {
+        if (seg.explicitColour) {
+            rays.push_back(seg);
+        }
+    }
+    // In the order they are drawn: the parallel ray's two pieces, the central
+    // ray, the third ray's two pieces; each only where it exists (no parallel
+    // ray for a focal length of 1 pixel or less).
+    std::vector<RecordingSurface::Segment> beyondLens;
+    std::size_t next = 0;
+    if (ParallelRayEndY(s)) {
+        beyondLens.push_back(rays.at(next + 1));
+        next += 2;
+    }
+    if (CentralRayEndY(s)) {
+        beyondLens.push_back(rays.at(next));
+        next += 1;
+    }
+    if (FocalRayLensY(s)) {
+        beyondLens.push_back(rays.at(next + 1));
+        next += 2;
+    }
+    if (next != rays.size()) {
+        throw Violation(
+            Fail("the three rays are not drawn as their construction says", surface_.Log()));
+    }
+    const double x = static_cast<float>(*s.ImageX);
+    const double tipY = s.ImageTipY;
+    for (const auto& ray : beyondLens) {
+        const double run = double{ray.x2} - ray.x1;
+        const double rise = double{ray.y2} - ray.y1;
+        if (run == 0 && rise == 0) {
+            continue;  // the object at the bench's end: the ray is a point, with no way
+        }
+        if (run == 0) {
+            throw Violation(Fail("a ray beyond the lens is vertical", surface_.Log()));
+        }
+        const double along = (x - ray.x1) / run;
+        const double y = ray.y1 + along * rise;
+        // Each float end is within half a unit of its last place of the exact
+        // value, and the line carries that error as far out as the image lies.
+        const double ends = std::fabs(double{ray.y1}) + std::fabs(double{ray.y2}) +
+                            std::fabs(double{ray.x1}) + std::fabs(double{ray.x2});
+        const double slack =
+            0.5 + 1e-6 * ends * (1 + std::fabs(along)) * (1 + std::fabs(rise / run));
+        if (!(std::fabs(y - tipY) <= slack)) {
+            throw Violation(Fail("the image's tip is not on all three rays", surface_.Log()));
+        }
+    }
+    coverage_.threeRayMeetings += std::uint64_t{beyondLens.size() == 3};
 }
 
 void CheckLinkReading(std::string_view link)
@@ -814,6 +928,37 @@ void EventHarness::CheckOwnLink()
     }
     if (DescribeScene(opened, options) != DescribeScene(state_, options)) {
         throw Violation("the scene opened from its link is told otherwise: " + *link);
+    }
+
+    // The same scene as an exercise, in the second version: tools, a
+    // prediction with its marker where the image's tip is, and locks, each
+    // picked from the scene's own values.
+    const auto bit = [&](int i) { return ((Whole(setup.ObjectX + setup.AxisY) >> i) & 1) != 0; };
+    SceneSetup exercise = setup;
+    exercise.options.mesures = bit(0);
+    exercise.options.tercerRaig = bit(1);
+    exercise.options.punts2f = bit(2);
+    exercise.options.prediccio = true;
+    exercise.fixed = {bit(3), bit(4), bit(5), bit(6), bit(7)};
+    BenchState drawn = state_;
+    if (ComputeImage(drawn) && holds(std::round(*drawn.ImageX)) &&
+        holds(static_cast<double>(drawn.ImageTipY))) {
+        exercise.marker =
+            BenchPoint{std::round(*drawn.ImageX), static_cast<double>(drawn.ImageTipY)};
+    }
+    const std::optional<std::string> second = WriteSceneLink(exercise);
+    if (!second || second->rfind("v=2&", 0) != 0 || second->size() >= 200) {
+        throw Violation("an exercise has no short link of the second version: " +
+                        second.value_or("none"));
+    }
+    const SceneLinkReading again = ReadSceneLink(*second);
+    if (!again.setup) {
+        throw Violation("an exercise's link does not read: " + *second + " " + again.problem);
+    }
+    Exercise ex;
+    OpenScene(opened, ex, *again.setup);
+    if (SetupOf(opened, exercise.options, ex) != exercise || ex.prediction.checked) {
+        throw Violation("an exercise's link reads back otherwise: " + *second);
     }
 }
 

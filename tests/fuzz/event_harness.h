@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/bench_state.h"
 #include "interaction/handle_slider.h"
@@ -66,7 +67,7 @@ struct Event {
     int handle = 0;                    // Key: the index in HandleOrder
     SliderKey key = SliderKey::Right;  // Key: which, and with Shift or not
     bool shift = false;
-    float step = 0;  // Key: its step, pixels along the handle's direction
+    double step = 0;  // Key: its step, pixels along the handle's direction
     // Link: a link to read, typed, cut or garbled; empty for the link of the
     // scene as it stands.
     std::string link;
@@ -95,7 +96,8 @@ struct Coverage {
     std::uint64_t linksRead = 0;
     std::uint64_t linksRefused = 0;
     std::uint64_t changesTold = 0;
-    std::uint64_t keysToALimit = 0;  // Home or End where a drag rule sets a limit
+    std::uint64_t keysToALimit = 0;      // Home or End where a drag rule sets a limit
+    std::uint64_t threeRayMeetings = 0;  // image tips checked on all three rays
 };
 
 // Drives the real mouse handlers and DrawBench on a recording surface, the way
@@ -104,7 +106,9 @@ class EventHarness {
 public:
     // A fresh bench: InitBench, then a start state drawn from the source that
     // keeps the object more than a pixel left of the lens and the focal length
-    // positive; the two menu options drawn as well.
+    // positive; the two menu options drawn as well. Every other start shows the
+    // third ray too (taken from no choice, so that a seed's events stay those
+    // it had before that ray was drawn).
     void Start(ChoiceSource& src);
 
     // A pointer event or a window event aimed near the handles, at the
@@ -121,7 +125,8 @@ public:
 
 private:
     void CheckState() const;
-    void CheckRedraw() const;
+    void CheckRedraw();
+    void CheckThreeRaysMeet(const std::vector<test::RecordingSurface::Segment>& segments);
     void Redraw();
     void CheckOwnLink();
     // The scene in words as a shell tells it when a drag, a key step or a
@@ -134,6 +139,7 @@ private:
     test::RecordingSurface picture_;
     std::deque<Event> history_;
     Coverage coverage_;
+    std::uint64_t starts_ = 0;
 };
 
 }  // namespace optica::fuzz

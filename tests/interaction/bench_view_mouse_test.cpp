@@ -3,10 +3,13 @@
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
+#include "bench/scene_link.h"
 #include "mouse_events.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
@@ -175,6 +178,60 @@ TEST_F(BenchViewMouse, DragAcceptsPositionsLeftOfAndAboveTheWindow)
     Press({100, 150}, Qt::MiddleButton, Qt::NoButton, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(Move({-75, 20}, Qt::MiddleButton), 1);
     EXPECT_EQ(bench().ObjectX, -75);
+}
+
+// A release that never comes (the focus or the grab taken by a popup or
+// another window, a touch sequence cancelled) ends the drag as a release
+// does: the handle stops where it was, the pointer hovers again, the scene is
+// told, and the keys move the handles again.
+TEST_F(BenchViewMouse, ADragEndsWhenItsReleaseCanNoLongerCome)
+{
+    const struct {
+        const char* what;
+        std::function<void(Form1&)> end;
+    } cases[] = {
+        {"the focus gone to a popup",
+         [](Form1& f) {
+             QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+             QApplication::sendEvent(&f.benchView(), &out);
+         }},
+        {"the mouse grab lost",
+         [](Form1& f) {
+             QEvent ungrab(QEvent::UngrabMouse);
+             QApplication::sendEvent(&f.benchView(), &ungrab);
+         }},
+        {"the window deactivated",
+         [](Form1& f) {
+             QEvent deactivate(QEvent::WindowDeactivate);
+             QApplication::sendEvent(&f, &deactivate);
+         }},
+        {"the touch sequence cancelled",
+         [](Form1& f) {
+             static QPointingDevice* screen =
+                 QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+             QTouchEvent cancel(QEvent::TouchCancel, screen);
+             QApplication::sendEvent(&f.benchView(), &cancel);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1& f = form;
+        f.Open({100, 50, 300, 100, 175, {false, true}, {}, {}});
+        QSignalSpy told(&f.benchView(), &BenchView::SceneChanged);
+        Press({300, 250}, Qt::LeftButton, Qt::NoButton);
+        Move({350, 250}, Qt::LeftButton);
+        ASSERT_EQ(bench().LensX, 350);
+        c.end(f);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bench().DragLens, 0);
+        EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+        EXPECT_EQ(told.count(), 1);
+        Move({400, 250}, Qt::LeftButton);
+        EXPECT_EQ(bench().LensX, 350);
+        f.benchView().StepHandle(Handle::Lens, SliderKey::Right);
+        EXPECT_EQ(bench().LensX, 351);
+        Release({400, 250}, Qt::LeftButton, Qt::NoButton);
+    }
 }
 
 }  // namespace

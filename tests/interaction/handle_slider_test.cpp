@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -47,7 +49,7 @@ TEST(HandleSlider, KeysGiveKeyStepsStepsAlongTheHandle)
         Handle handle;
         SliderKey key;
         bool shift;
-        std::optional<float> step;
+        std::optional<double> step;
     } cases[] = {
         {Handle::Object, K::Right, false, 1},
         {Handle::Object, K::Left, true, -10},
@@ -86,7 +88,7 @@ TEST(HandleSlider, HomeAndEndReachTheDragLimitsExactly)
         Handle handle;
         SliderKey key;
         double limit;  // the value it reaches
-        float further;
+        double further;
     } cases[] = {
         {"object to the lens", 100, 300, Handle::Object, SliderKey::End, 298, 1},
         {"object to a lens between pixels", 100, 300.5, Handle::Object, SliderKey::End, 299, 1},
@@ -101,13 +103,13 @@ TEST(HandleSlider, HomeAndEndReachTheDragLimitsExactly)
         PointerDriver d;
         d.s.ObjectX = c.objectX;
         d.s.LensX = c.lensX;
-        const std::optional<float> step = StepForKey(d.s, c.handle, c.key, false);
+        const std::optional<double> step = StepForKey(d.s, c.handle, c.key, false);
         ASSERT_TRUE(step.has_value());
         EXPECT_TRUE(KeyStep(d.s, d.w, c.handle, *step));
         EXPECT_EQ(SliderValue(d.s, c.handle), c.limit);
         EXPECT_FALSE(KeyStep(d.s, d.w, c.handle, c.further));
         // At the limit, the key keeps it there.
-        EXPECT_EQ(StepForKey(d.s, c.handle, c.key, false), 0.0F);
+        EXPECT_EQ(StepForKey(d.s, c.handle, c.key, false), 0.0);
     }
 }
 
@@ -118,9 +120,110 @@ TEST(HandleSlider, StepToAValueGoesThroughTheDrag)
     EXPECT_TRUE(KeyStep(d.s, d.w, Handle::Axis, StepToValue(d.s, Handle::Axis, 200)));
     EXPECT_EQ(d.s.AxisY, 116);
     EXPECT_EQ(SliderValue(d.s, Handle::Axis), 200);
-    // The focal point onto the lens: refused.
-    EXPECT_FALSE(KeyStep(d.s, d.w, Handle::Focus, StepToValue(d.s, Handle::Focus, 300)));
-    EXPECT_EQ(d.s.FocalLength, 100);
+    // The focal point onto the lens, beyond its bound: at the bound, 1 pixel right.
+    EXPECT_TRUE(KeyStep(d.s, d.w, Handle::Focus, StepToValue(d.s, Handle::Focus, 300)));
+    EXPECT_EQ(d.s.FocalLength, 1);
+}
+
+// Whatever a screen reader sets, the handle lands within the bounds its slider
+// advertises, at a whole pixel, where Home, End and the other keys take it
+// again to the exact place they name, and where the value it had can be set
+// back: no value leaves a handle out of reach.
+TEST(HandleSlider, EverySetValueLeavesTheHandleWithinReach)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // AtZero: at 0, or at the bound nearest to it.
+    enum class Lands { AtMax, AtMin, AtZero, Stays };
+    const struct {
+        const char* what;
+        double value;  // NaN with a bound: the start-up bench's bound
+        Lands lands;
+        bool min = false;  // the value is the advertised minimum
+        bool max = false;  // or maximum
+    } values[] = {
+        {"huge", 1e300, Lands::AtMax},
+        {"huge below", -1e300, Lands::AtMin},
+        {"beyond the maximum", UnboundedValue * 4, Lands::AtMax},
+        {"infinite", inf, Lands::AtMax},
+        {"infinite below", -inf, Lands::AtMin},
+        {"tiny", 1e-300, Lands::AtZero},
+        {"tiny below", -1e-300, Lands::AtZero},
+        {"not a number", nan, Lands::Stays},
+        {"the advertised minimum", nan, Lands::AtMin, true},
+        {"the advertised maximum", nan, Lands::AtMax, false, true},
+    };
+    for (const Handle h : HandleOrder) {
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(HandleName(h)) + ", " + v.what);
+            PointerDriver d;
+            const BenchState start = d.s;
+            const double was = SliderValue(start, h);
+            const SliderBounds bounds = BoundsOf(start, h);
+            const double value = v.min ? bounds.min : v.max ? bounds.max : v.value;
+            const double want = v.lands == Lands::AtMax    ? bounds.max
+                                : v.lands == Lands::AtMin  ? bounds.min
+                                : v.lands == Lands::AtZero ? std::clamp(0.0, bounds.min, bounds.max)
+                                                           : was;
+            EXPECT_EQ(KeyStep(d.s, d.w, h, StepToValue(d.s, h, value)), want != was);
+            EXPECT_EQ(SliderValue(d.s, h), want);
+            // Its own bounds hold it, and so do the other handles'.
+            for (const Handle other : HandleOrder) {
+                const SliderBounds b = BoundsOf(d.s, other);
+                EXPECT_LE(b.min, SliderValue(d.s, other)) << HandleName(other);
+                EXPECT_GE(b.max, SliderValue(d.s, other)) << HandleName(other);
+            }
+            // A page's step moves it by exactly that, either way, unless it
+            // would leave the bounds.
+            const BenchState there = d.s;
+            for (const SliderKey key : {SliderKey::PageDown, SliderKey::PageUp}) {
+                BenchState t = there;
+                const double to = want + (key == SliderKey::PageUp ? PageStep : -PageStep);
+                const SliderBounds b = BoundsOf(there, h);
+                const bool within = b.min <= to && to <= b.max;
+                EXPECT_EQ(KeyStep(t, d.w, h, *StepForKey(t, h, key, false)), within) << to;
+                EXPECT_EQ(SliderValue(t, h), within ? to : want);
+            }
+            // Home and End reach the range's ends exactly, wherever it was.
+            const SliderRange range = RangeOf(d.s, h);
+            for (const SliderKey key : {SliderKey::Home, SliderKey::End}) {
+                BenchState t = there;
+                const std::optional<double> end = key == SliderKey::Home ? range.min : range.max;
+                const std::optional<double> step = StepForKey(t, h, key, false);
+                ASSERT_EQ(step.has_value(), end.has_value());
+                if (step) {
+                    EXPECT_TRUE(KeyStep(t, d.w, h, *step));
+                    EXPECT_EQ(SliderValue(t, h), *end);
+                }
+            }
+            // The value it had, set again, gives back the start-up bench.
+            (void)KeyStep(d.s, d.w, h, StepToValue(d.s, h, was));
+            EXPECT_EQ(d.s.ObjectX, start.ObjectX);
+            EXPECT_EQ(d.s.ObjectHeight, start.ObjectHeight);
+            EXPECT_EQ(d.s.LensX, start.LensX);
+            EXPECT_EQ(d.s.FocalLength, start.FocalLength);
+            EXPECT_EQ(d.s.AxisY, start.AxisY);
+        }
+    }
+}
+
+// A value between pixels lands at the nearest whole one, as a pointer's
+// places are; a half at the even neighbour.
+TEST(HandleSlider, ASetValueLandsAtAWholePixel)
+{
+    const struct {
+        Handle handle;
+        double value, lands;
+    } cases[] = {
+        {Handle::Object, 150.4, 150}, {Handle::Object, 150.5, 150}, {Handle::Object, 151.5, 152},
+        {Handle::Tip, -30.6, -31},    {Handle::Axis, 200.5, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(HandleName(c.handle)) + " to " + std::to_string(c.value));
+        PointerDriver d;
+        EXPECT_TRUE(KeyStep(d.s, d.w, c.handle, StepToValue(d.s, c.handle, c.value)));
+        EXPECT_EQ(SliderValue(d.s, c.handle), c.lands);
+    }
 }
 
 TEST(HandleBox, AroundTheHandleAndInsideTheView)

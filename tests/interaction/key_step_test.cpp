@@ -39,6 +39,7 @@ double PlaceOf(const BenchState& s, Handle h)
     case Handle::Lens: return s.LensX;
     case Handle::Focus: return s.LensX + s.FocalLength;
     case Handle::Axis: return s.AxisY;
+    case Handle::Marker: break;
     }
     return 0;
 }
@@ -77,9 +78,9 @@ TEST(KeyStep, FollowsTheDragRules)
 // end is no drag at all: nothing moves and nothing is called.
 TEST(KeyStep, AStepThatIsNoNumberDoesNothing)
 {
-    for (const float step :
-         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-          -std::numeric_limits<float>::infinity()}) {
+    for (const double step :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()}) {
         for (const Handle h : HandleOrder) {
             SCOPED_TRACE(std::to_string(static_cast<int>(h)) + " by " + std::to_string(step));
             PointerDriver d;

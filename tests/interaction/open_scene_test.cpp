@@ -22,7 +22,7 @@ TEST(OpenScene, GivesWhatDraggingThereGives)
     drag(100, 160, 250, 160);  // the object, inside the focal length
     drag(250, 125, 250, 195);  // its tip, 20 below the axis
     drag(500, 175, 500, 150);  // the axis
-    const SceneSetup setup{250, -20, 320, 90, 150, {false, true}};
+    const SceneSetup setup{250, -20, 320, 90, 150, {false, true}, {}, {}};
     ASSERT_EQ(SetupOf(dragged.s, setup.options), setup);
 
     const auto link = WriteSceneLink(setup);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "pixels.h"
+#include "thin_lens_scenes.h"
 
 namespace optica::test {
 namespace {
@@ -31,17 +35,44 @@ TEST_F(RenderOptics, DefaultRaysAreGreenAndRunToTheEdge)
     EXPECT_TRUE(Near(img, 500, 225, kGreen));
 }
 
-TEST_F(RenderOptics, DefaultImageIsARedArrowPointingDown)
+// Each classic scene in the window: the image's stem red where it crosses the
+// client area and nothing red where it does not, the arrow pointing its way,
+// the label at the image when it is labelled, the rays green.
+TEST_F(RenderOptics, ClassicScenes)
 {
-    const QImage img = window.Grab();
-    for (const int y : {177, 200, 220}) {
-        EXPECT_EQ(At(img, 500, y), kRed) << "y " << y;
+    for (const ThinLensScene& scene : kThinLensScenes) {
+        SCOPED_TRACE(scene.name);
+        window.bench() = scene.Bench();
+        const QImage img = window.Grab();
+        const auto axisY = static_cast<int>(window.bench().AxisY);
+        const auto& image = scene.image;
+        const int x = image ? static_cast<int>(std::floor(image->x)) : 0;
+        const bool inSight = image && x >= 0 && x < img.width();
+        if (!inSight) {
+            EXPECT_EQ(Count(img, img.rect(), kRed), 0);
+            EXPECT_GT(Count(img, img.rect(), kGreen), 300);
+            continue;
+        }
+        const int tipY = image->tipY;
+        // Along the stem, between the axis and the tip, inside the window.
+        const int from = std::clamp(std::min(axisY, tipY) + 2, 0, img.height() - 1);
+        const int to = std::clamp(std::max(axisY, tipY) - 2, 0, img.height() - 1);
+        for (int y = from; y <= to; y += 7) {
+            EXPECT_EQ(At(img, x, y), kRed) << "stem at y " << y;
+        }
+        if (std::abs(tipY - axisY) >= 20 && x >= 10 && tipY >= 10 && tipY < img.height() - 10) {
+            // The left barb: beside the stem on the side the arrow comes from.
+            EXPECT_EQ(At(img, x - 5, tipY - 5 * image->sign), kRed);
+            EXPECT_EQ(At(img, x - 5, tipY + 5 * image->sign), bg);
+        }
+        if (image->labelled) {
+            EXPECT_GT(Count(img, QRect(x, 20, 60, 16), kRed), 20);
+        }
+        if (scene.centralEndY) {
+            // Through the lens centre.
+            EXPECT_TRUE(Near(img, 300, axisY, kGreen));
+        }
     }
-    EXPECT_EQ(At(img, 495, 220), kRed);
-    EXPECT_EQ(At(img, 505, 220), kRed);
-    EXPECT_EQ(At(img, 495, 230), bg);
-    EXPECT_EQ(At(img, 505, 230), bg);
-    EXPECT_EQ(At(img, 500, 170), bg);
 }
 
 TEST_F(RenderOptics, RaysOffRemovesEveryGreenPixelButKeepsTheImage)
@@ -175,23 +206,6 @@ TEST_F(RenderVirtual, LaterLinesAreSolidAgain)
     }
     for (int y = 128; y < 175; ++y) {
         EXPECT_EQ(At(img, 100, y), kBlue) << "stem gap at y " << y;
-    }
-}
-
-TEST_F(RenderOptics, ObjectAtTheFocalDistanceShowsNoImage)
-{
-    window.bench().ObjectX = 200;
-    const QImage img = window.Grab();
-    EXPECT_EQ(Count(img, img.rect(), kRed), 0);
-    EXPECT_GT(Count(img, img.rect(), kGreen), 300);
-}
-
-TEST_F(RenderOptics, ImageFarOffTheBenchShowsNothingRed)
-{
-    for (const double objectX : {199.0, 201.0}) {
-        window.bench().ObjectX = objectX;
-        const QImage img = window.Grab();
-        EXPECT_EQ(Count(img, img.rect(), kRed), 0) << "object at " << objectX;
     }
 }
 

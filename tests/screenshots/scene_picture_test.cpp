@@ -24,7 +24,8 @@ protected:
 
     QImage Picture()
     {
-        return ScenePicture(window.bench(), window.benchView().services(), window.benchView())
+        return ScenePicture(window.bench(), window.exercise(), window.benchView().services(),
+                            window.benchView())
             .convertToFormat(QImage::Format_RGB32);
     }
 

@@ -50,3 +50,13 @@ end_own_processes() {
     done
     return 0
 }
+
+# standin PATH BODY: an executable bash script at PATH (under $bin, the test's
+# folder of stand-ins, when the name has no slash): a tool's stand-in.
+standin() {
+    local path=$1
+    [[ $path == */* ]] || path=$bin/$path
+    mkdir -p "$(dirname "$path")"
+    printf '#!/bin/bash\n%s\n' "$2" >"$path"
+    chmod +x "$path"
+}

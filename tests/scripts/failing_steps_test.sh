@@ -25,15 +25,6 @@ cp -r "$source_dir/scripts" "$source_dir/CMakeLists.txt" "$source_dir/CMakePrese
 # What a script that uses the clean roots' library sources.
 libs="source '$checkout/scripts/lib/setup.sh'; source '$checkout/scripts/lib/root.sh'"
 
-# standin PATH BODY: an executable bash script at PATH (under $bin when the
-# name has no slash).
-standin() {
-    local path=$1
-    [[ $path == */* ]] || path=$bin/$path
-    mkdir -p "$(dirname "$path")"
-    printf '#!/bin/bash\n%s\n' "$2" >"$path"
-    chmod +x "$path"
-}
 # What a long-running program's stand-in does: sleeps until it is ended.
 forever="exec sleep $OWN_SLEEP"
 
@@ -225,5 +216,22 @@ run package-in-roots bash "$checkout/scripts/test-package-in-roots" bookworm tri
 grep -q "apt could not install the package on trixie" "$work/package-in-roots.log" ||
     fail "package-in-roots: no root was tried: $(cat "$work/package-in-roots.log")"
 nothing_left package-in-roots
+# The window shows, but its picture cannot be taken, or not copied out: the
+# run fails there, before any root.
+for broken in import cp; do
+    if [ "$broken" = import ]; then
+        standin import 'exit 1'
+    else
+        standin import 'touch "${*: -1}"'
+        standin cp 'case "$*" in *.png*) exit 1 ;; esac; exec /bin/cp "$@"'
+    fi
+    run "package-in-roots-$broken" bash "$checkout/scripts/test-package-in-roots" trixie
+    grep -q "picture could not be" "$work/package-in-roots-$broken.log" ||
+        fail "package-in-roots-$broken: $(cat "$work/package-in-roots-$broken.log")"
+    ! grep -q "in a clean trixie root" "$work/package-in-roots-$broken.log" ||
+        fail "package-in-roots-$broken: went on to the roots"
+    nothing_left "package-in-roots-$broken"
+done
+rm "$bin/cp"
 
 end_checks

@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <string>
 
 #include "bench/scene_description.h"
+#include "bench/scene_link.h"
 #include "interaction/handle_label.h"
+#include "interaction/handle_slider.h"
 #include "interaction/scene_teller.h"
 #include "mouse_events.h"
 #include "shell/bench_view.h"
@@ -88,6 +91,29 @@ TEST_F(BenchWords, TheWordsChangeWithTheMenusOptions)
               (QStringList{"Trama activada.", "Feixos de llum desactivats."}));
 }
 
+// A scene opened from a link is no change anybody made: nothing is announced,
+// before the window shows or after, and the words describe it at once.
+TEST(BenchWordsOpened, OpeningASceneAnnouncesNothing)
+{
+    const SceneSetup grid{238, 40, 300, 100, 190, {true, false}, {}, {}};
+    const SceneSetup rays{100, 50, 300, 100, 175, {false, true}, {}, {}};
+    Form1 form;
+    QSignalSpy announced(&form.benchView(), &BenchView::SceneChanged);
+    form.Open(grid);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced.count(), 0);
+    form.Open(rays);
+    EXPECT_EQ(announced.count(), 0);
+    EXPECT_EQ(form.benchView().Description().toStdString(),
+              DescribeScene(form.bench(), rays.options));
+    // What the user changes next is told alone.
+    form.mnuTrama().trigger();
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.at(0).at(0).toString(), QStringLiteral("Trama activada."));
+}
+
 // The handles as a screen reader finds them under the bench, in Tab's order.
 QAccessibleInterface* HandleChild(Form1& form, Handle h)
 {
@@ -141,7 +167,10 @@ TEST_F(BenchWords, AScreenReaderMovesTheHandlesThroughTheDragRules)
     ASSERT_NE(object, nullptr);
     object->valueInterface()->setCurrentValue(250.0);
     EXPECT_EQ(form.bench().ObjectX, 250);
-    object->valueInterface()->setCurrentValue(299.0);  // onto the lens' limit: refused
+    // Beyond the bound it advertises, 2 pixels left of the lens: at the bound.
+    object->valueInterface()->setCurrentValue(1e300);
+    EXPECT_EQ(form.bench().ObjectX, 298);
+    object->valueInterface()->setCurrentValue(250.0);
     EXPECT_EQ(form.bench().ObjectX, 250);
     EXPECT_EQ(Said(), Expected());  // and the words follow at once
 
@@ -154,6 +183,16 @@ TEST_F(BenchWords, AScreenReaderMovesTheHandlesThroughTheDragRules)
     lens->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     EXPECT_EQ(form.benchView().FocusedHandle(), Handle::Lens);
     EXPECT_TRUE(lens->state().focused);
+
+    // At its advertised maximum, far right, a step and the minimum still
+    // take it exactly where they say.
+    QAccessibleValueInterface* lensValue = lens->valueInterface();
+    lensValue->setCurrentValue(lensValue->maximumValue());
+    EXPECT_EQ(form.bench().LensX, UnboundedValue);
+    lens->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(form.bench().LensX, UnboundedValue - 1);
+    lensValue->setCurrentValue(lensValue->minimumValue());
+    EXPECT_EQ(form.bench().LensX, 252);  // 2 pixels right of the object
 }
 
 }  // namespace

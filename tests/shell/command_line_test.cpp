@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kLink =
     "v=1&objecte=60&alcada=40&lent=300&focal=100&eix=175&trama=1&feixos=0";
-const SceneSetup kScene{60, 40, 300, 100, 175, {true, false}};
+const SceneSetup kScene{60, 40, 300, 100, 175, {true, false}, {}, {}};
 
 TEST(CommandLine, OpensTheLinksSceneOrEndsWithItsStatusAndWhy)
 {
@@ -27,11 +27,11 @@ TEST(CommandLine, OpensTheLinksSceneOrEndsWithItsStatusAndWhy)
         {"no argument: the start-up scene", {}, std::nullopt, std::nullopt, ""},
         {"a link", {kLink}, kScene, std::nullopt, ""},
         {"a whole address", {address}, kScene, std::nullopt, ""},
-        {"Qt's own options and their values around it",
-         {"-platform", "xcb", kLink, "--style=fusion", "-reverse"},
-         kScene,
+        {"an option that Qt has not taken out is none of Qt's",
+         {"-platform", "xcb", kLink},
          std::nullopt,
-         ""},
+         2,
+         "no es coneix l'opció «-platform»"},
         {"a link after --", {"--", kLink}, kScene, std::nullopt, ""},
         {"a bad link",
          {"v=1&objecte=300&alcada=50&lent=300&focal=100&eix=175&trama=0&feixos=1"},

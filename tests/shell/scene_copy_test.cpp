@@ -17,7 +17,7 @@ namespace {
 
 using test::PaintCounter;
 
-const SceneSetup kVirtual{238, 40, 300, 100, 190, {true, false}};
+const SceneSetup kVirtual{238, 40, 300, 100, 190, {true, false}, {}, {}};
 const char* const kVirtualText =
     "#v=1&objecte=238&alcada=40&lent=300&focal=100&eix=190&trama=1&feixos=0";
 
@@ -93,8 +93,9 @@ TEST_F(CopyTest, AScenePastWhatALinkHoldsIsCopiedAsPicturesAndTheTextSaysSo)
     const QMimeData& copied = PressCtrlC();
     EXPECT_TRUE(copied.hasImage());
     EXPECT_TRUE(copied.hasFormat(QStringLiteral("image/svg+xml")));
-    EXPECT_TRUE(
-        copied.text().startsWith(QStringLiteral("Aquesta escena no es pot copiar com a enllaç")))
+    EXPECT_TRUE(copied.text().startsWith(
+        QStringLiteral("Aquesta escena no es pot posar en un enllaç: un enllaç només guarda "
+                       "posicions d'entre -32767 i 32767 píxels")))
         << copied.text().toStdString();
 }
 

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "drawing/menu_options.h"
+
 namespace optica::test {
 
 std::string ColourName(Rgb c)
@@ -10,8 +12,9 @@ std::string ColourName(Rgb c)
         Rgb rgb;
         const char* name;
     };
-    static constexpr Named kNames[] = {{Grey, "grey"},   {Black, "black"}, {Blue, "blue"},
-                                       {Green, "green"}, {Red, "red"},     {Brown, "brown"}};
+    static constexpr Named kNames[] = {{Grey, "grey"},    {Black, "black"}, {Blue, "blue"},
+                                       {Green, "green"},  {Red, "red"},     {Brown, "brown"},
+                                       {Purple, "purple"}};
     for (const auto& n : kNames) {
         if (n.rgb == c) {
             return n.name;
@@ -22,7 +25,27 @@ std::string ColourName(Rgb c)
     return out.str();
 }
 
-RecordingSurface::RecordingSurface(bool trama, bool feixos) : trama_(trama), feixos_(feixos) {}
+namespace {
+
+const char* OptionName(MenuOption item)
+{
+    switch (item) {
+    case MenuOption::Trama: return "trama";
+    case MenuOption::Feixos: return "feixos";
+    case MenuOption::Mesures: return "mesures";
+    case MenuOption::TercerRaig: return "tercer";
+    case MenuOption::Punts2F: return "punts2f";
+    case MenuOption::Prediccio: break;
+    }
+    return "prediccio";
+}
+
+}  // namespace
+
+RecordingSurface::RecordingSurface(bool trama, bool feixos)
+    : options_{.trama = trama, .feixos = feixos}
+{
+}
 
 void RecordingSurface::Cls()
 {
@@ -85,12 +108,12 @@ MousePointer RecordingSurface::GetMousePointer() const
 
 bool RecordingSurface::IsChecked(MenuOption item) const
 {
-    return item == MenuOption::Trama ? trama_ : feixos_;
+    return MarkOf(options_, item);
 }
 
 void RecordingSurface::SetChecked(MenuOption item, bool checked)
 {
-    (item == MenuOption::Trama ? trama_ : feixos_) = checked;
+    MarkOf(options_, item) = checked;
     calls_.push_back({.op = Op::Check, .item = item, .checked = checked});
 }
 
@@ -114,8 +137,7 @@ std::string RecordingSurface::Describe(const Call& c)
     case Op::Print: out << "print " << c.text; break;
     case Op::Pointer: out << "cursor " << static_cast<int>(c.pointer); break;
     case Op::Check:
-        out << "check " << (c.item == MenuOption::Trama ? "trama " : "feixos ")
-            << (c.checked ? "on" : "off");
+        out << "check " << OptionName(c.item) << ' ' << (c.checked ? "on" : "off");
         break;
     }
     return out.str();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scene_facts.h"
 #include "drawing/window_services.h"
 
 namespace optica::test {
@@ -77,8 +78,7 @@ private:
     Rgb fore_{};
     DrawStyle style_ = DrawStyle::Solid;
     MousePointer pointer_ = MousePointer::Default;
-    bool trama_;
-    bool feixos_;
+    SceneOptions options_;
 };
 
 // "grey", "black", "blue", "green", "red", "brown", or "rgb(r,g,b)".

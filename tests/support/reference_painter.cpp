@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "drawing/draw_bench.h"
+#include "drawing/menu_options.h"
 #include "shell/qt_window_services.h"
 
 namespace optica::test {
@@ -16,8 +17,7 @@ ReferencePainter::ReferencePainter(QPainter& painter, QRect area, QColor backgro
     : painter_(painter),
       area_(area),
       background_(background),
-      trama_(trama),
-      feixos_(feixos),
+      options_{.trama = trama, .feixos = feixos},
       scaled_(painter.deviceTransform().m11() != 1.0)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -108,12 +108,12 @@ void ReferencePainter::Print(std::string_view utf8Text)
 
 bool ReferencePainter::IsChecked(MenuOption item) const
 {
-    return item == MenuOption::Trama ? trama_ : feixos_;
+    return MarkOf(options_, item);
 }
 
 void ReferencePainter::SetChecked(MenuOption item, bool checked)
 {
-    (item == MenuOption::Trama ? trama_ : feixos_) = checked;
+    MarkOf(options_, item) = checked;
 }
 
 ReferenceView::ReferenceView()

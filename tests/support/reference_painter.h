@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "bench/bench_state.h"
+#include "bench/scene_facts.h"
 #include "drawing/window_services.h"
 
 class QPainter;
@@ -38,8 +39,7 @@ private:
     QPainter& painter_;
     QRect area_;
     QColor background_;
-    bool trama_;
-    bool feixos_;
+    SceneOptions options_;
     bool scaled_;
     QColor fore_;
     DrawStyle style_ = DrawStyle::Solid;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/bench_state.h"
+#include "drawing/menu_options.h"
 #include "recording_surface.h"
 #include "web/bench_page.h"
 #include "web/page_numbers.h"
@@ -38,10 +39,10 @@ TEST(BenchPage, PassesThePointersKindOn)
 // Each item's number names it back; no other number names an item.
 TEST(PageNumbers, MenuItemsByTheirNumbersOnly)
 {
-    for (const MenuOption item : {MenuOption::Trama, MenuOption::Feixos}) {
+    for (const MenuOption item : AllMenuOptions) {
         EXPECT_EQ(MenuOptionOf(MenuItemNumber(item)), item);
     }
-    for (const int unknown : {-1, 2, 99}) {
+    for (const int unknown : {-1, 6, 99}) {
         EXPECT_EQ(MenuOptionOf(unknown), std::nullopt) << unknown;
     }
 }
@@ -77,7 +78,8 @@ TEST(BenchPage, APointerBetweenPixelsActsAtThePixelUnderIt)
 
 // A key and a value set on a slider go through the core's key steps and the
 // drag rules: the axis rises with Up, End takes the object to the lens' left,
-// an arrow across a handle or a value a drag refuses moves nothing.
+// an arrow across a handle or a value that is none moves nothing, and a value
+// beyond a bound stops at it.
 TEST(BenchPage, KeysAndValuesMoveTheHandlesThroughTheDragRules)
 {
     RecordingSurface w;
@@ -103,11 +105,16 @@ TEST(BenchPage, KeysAndValuesMoveTheHandlesThroughTheDragRules)
     w.ClearCalls();
     page.PressKey(Handle::Object, SliderKey::Up, true);
     page.PressKey(Handle::Tip, SliderKey::Home, false);
-    page.SetValue(Handle::Lens, 250);   // onto the object
-    page.SetValue(Handle::Focus, 350);  // onto the lens
     page.SetValue(Handle::Axis, std::nan(""));
     EXPECT_EQ(values(), before);
     EXPECT_EQ(w.Redraws(), 0);
+    // A value beyond a bound stops at it, as a slider holds it: the lens
+    // 2 pixels right of the object at 298, the focal point 1 right of the lens.
+    page.SetValue(Handle::Lens, 250);
+    EXPECT_EQ(page.state().LensX, 300);
+    page.SetValue(Handle::Focus, -1e300);
+    EXPECT_EQ(page.state().FocalLength, 1);
+    EXPECT_EQ(w.Redraws(), 2);
 }
 
 TEST(BenchPage, ToggleFlipsTheCheckMarkAndRedrawsOnce)

@@ -710,6 +710,50 @@ class KeyboardCase(BrowserCase):
             "h.dispatchEvent(new Event('change', {bubbles: true}));", i, value)
 
 
+class Failures(KeyboardCase):
+    """A fault after start, in the program or in the page's scripts, shows the
+    page's message in place of a bench that can no longer be trusted."""
+
+    # A function of a WebAssembly module of its own whose body is
+    # `unreachable`: it traps as a fault in the program's own would.
+    TRAP_JS = ("window.trap = new WebAssembly.Instance(new WebAssembly.Module(new Uint8Array(["
+               "0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 7, 5, 1, 1, 102, 0, 0,"
+               "10, 5, 1, 3, 0, 0, 11]))).exports.f;")
+
+    def key_step(self):
+        self.focus_handle(2)
+        self.press(Keys.ARROW_RIGHT)
+
+    def test_a_fault_after_start_shows_the_message(self):
+        cases = [
+            ("a WebAssembly trap in a key step", "m._optica_key = trap;", self.key_step,
+             "RuntimeError"),
+            ("a WebAssembly trap in a drag", "m._optica_pointer_down = trap;",
+             lambda: self.gesture(MOUSE, [(300, 175), (330, 175)]), "RuntimeError"),
+            # What the program calls on the page gone: the module's own call throws.
+            ("an error in the page's script", "m.view.handle = undefined;", self.key_step,
+             "TypeError"),
+            # A script of the page's own: the errors of one that WebDriver
+            # runs reach no page as they are.
+            ("a promise that nothing handles", "", lambda: self.driver.execute_script(
+                "const s = document.createElement('script');"
+                "s.textContent = 'Promise.reject(new Error(\\'rejected\\'))';"
+                "document.head.append(s);"), "Error: rejected"),
+        ]
+        for name, spoil, act, reason in cases:
+            with self.subTest(name):
+                self.open()
+                self.driver.execute_script(self.TRAP_JS + "const m = window.optica.module();" + spoil)
+                act()
+                WebDriverWait(self.driver, 20).until(
+                    lambda d: d.execute_script("return window.opticaFailed === true"))
+                message = self.driver.find_element("id", "message")
+                self.assertTrue(message.is_displayed())
+                self.assertTrue(message.text.startswith("El programa ha fallat ("), message.text)
+                self.assertIn(reason, message.text)
+                self.assertFalse(self.driver.find_element("id", "app").is_displayed())
+
+
 class Keyboard(KeyboardCase):
     def test_tab_order_and_names_in_the_accessibility_tree(self):
         # Chromium's tree carries the role, the name and the value as a number;

@@ -29,7 +29,7 @@ public:
 private:
     std::FILE* out_;
     MousePointer pointer_ = MousePointer::Default;
-    bool checked_[2] = {false, true};
+    bool checked_[6] = {false, true, false, false, false, false};
 };
 
 }  // namespace optica::test

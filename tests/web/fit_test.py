@@ -13,6 +13,7 @@ import os
 import shutil
 import tempfile
 
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.action_chains import ActionChains
@@ -417,6 +418,17 @@ class Frames(FittedCase):
                 self.driver.switch_to.frame(self.driver.find_element("tag name", "iframe"))
                 self.assertEqual(self.uncaught(), [])
 
+    def wait_fitted(self, width, height):
+        """Until the page has fitted a new viewport: the frame's resize comes
+        after the change of full screen, and on a loaded machine frames later."""
+        def fitted(d):
+            left, top, right, bottom = self.box("#app")
+            return abs(right - left - width) <= 2 or abs(bottom - top - height) <= 2
+        try:
+            WebDriverWait(self.driver, 20, poll_frequency=0.1).until(fitted)
+        except TimeoutException:
+            pass  # assert_fills says how it differs
+
     def test_full_screen_where_the_frame_allows_it(self):
         self.open_frame("another-site")
         self.driver.find_element("id", "mnuEscena").click()
@@ -425,11 +437,13 @@ class Frames(FittedCase):
             lambda d: d.execute_script("return !!document.fullscreenElement"))
         width, height = self.driver.execute_script("return [innerWidth, innerHeight]")
         self.assertNotEqual((width, height), (800, 480))
+        self.wait_fitted(width, height)
         self.assert_fills(width, height)
         self.driver.find_element("id", "mnuEscena").click()
         self.driver.find_element("id", "mnuPantalla").click()
         WebDriverWait(self.driver, PATIENCE).until(
             lambda d: d.execute_script("return !document.fullscreenElement"))
+        self.wait_fitted(800, 480)
         self.assert_fills(800, 480)
         # A sandbox without full screen: the item is not there, nor its letter.
         self.open_frame("sandboxed")

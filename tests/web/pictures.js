@@ -35,8 +35,9 @@ window.opticaPictures = (() => {
     // Whether device pixel (px, py) lies where smoothing or fonts may differ.
     function excused(px, py) {
       const cx = (px + 0.5) / r, cy = (py + 0.5) / r;
+      // Slanted lines are traced as stroked: along the middle of their pixels.
       for (const [x1, y1, x2, y2] of slanted) {
-        const ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5 - ax, by = y2 + 0.5 - ay;
+        const ax = x1, ay = y1, bx = x2 - ax, by = y2 - ay;
         const len = bx * bx + by * by;
         const t = len === 0 ? 0 : Math.max(0, Math.min(1, ((cx - ax) * bx + (cy - ay) * by) / len));
         if (Math.hypot(ax + t * bx - cx, ay + t * by - cy) <= 1.5) return true;

@@ -6,9 +6,19 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
-TITLE="Òptica geomètrica - Lent convergent"
-CLIENT_WIDTH=563
-CLIENT_HEIGHT=316
+# The caption and the client area as the core defines them, for every shell.
+core_value() {
+    sed -n "s/^inline constexpr $1 $2 = \(.*\);\$/\1/p" \
+        "$(dirname "${BASH_SOURCE[0]}")/../../src/$3"
+}
+TITLE=$(core_value std::string_view Caption drawing/window_frame.h)
+TITLE=${TITLE#\"} TITLE=${TITLE%\"}
+CLIENT_WIDTH=$(core_value int ClientWidth bench/client_area.h)
+CLIENT_HEIGHT=$(core_value int ClientHeight bench/client_area.h)
+if [ -z "$TITLE" ] || [ -z "$CLIENT_WIDTH" ] || [ -z "$CLIENT_HEIGHT" ]; then
+    echo "FAIL: the caption or the client area is not where the core defines it" >&2
+    exit 1
+fi
 export LC_ALL=C.UTF-8 WINEDEBUG=-all
 # No Mono or Gecko prompt on a new prefix: optica needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="

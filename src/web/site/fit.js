@@ -3,7 +3,8 @@
 // not stretched with the rest: it holds the bench at the scale times the
 // device pixel ratio, on whole device pixels, and the program draws every
 // device pixel of it (view.js), as sharp as the desktop at that ratio.
-"use strict";
+import { running, bench } from "./program.js";
+import { canvas, screenSurface } from "./view.js";
 
 const app = document.getElementById("app");
 const stage = document.getElementById("stage");
@@ -40,7 +41,7 @@ function fit() {
   // In the app's unscaled pixels: one canvas pixel a device pixel on screen.
   canvas.style.width = canvas.width / (s * dpr) + "px";
   canvas.style.height = canvas.height / (s * dpr) + "px";
-  if (bench && !ended) bench._optica_paint();
+  if (running()) bench._optica_paint();
 }
 
 // A resolution query fires when the device pixel ratio changes (zoom,
@@ -48,7 +49,7 @@ function fit() {
 // or a few frames after it with no event of their own, so a resize also
 // fits again over the next frames.
 let ratioQuery = null;
-function refit() {
+export function refit() {
   const before = fittedPixelRatio;
   fit();
   if (ratioQuery && fittedPixelRatio === before) return;
@@ -71,7 +72,7 @@ new ResizeObserver(refit).observe(app);
 
 // A point of the window in bench pixels, unrounded: the program takes the
 // pixel under it.
-function benchPlace(clientX, clientY) {
+export function benchPlace(clientX, clientY) {
   const r = canvas.getBoundingClientRect();
   return [(clientX - r.left) / benchScale, (clientY - r.top) / benchScale];
 }

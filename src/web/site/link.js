@@ -3,22 +3,25 @@
 // fragment is changed by hand; it never follows the drags, so a reload goes
 // back to the scene that was opened. "Copia l'enllaç" gives the scene as it
 // is now.
-"use strict";
+import { UNLINKABLE_SCENE } from "./constants.js";
+import { closeMenu, onChoose } from "./menu.js";
+import { closeNotice, showNotice } from "./notice.js";
+import { bench, decoded, handedBack, running } from "./program.js";
+import { tell } from "./words.js";
 
 const encoder = new TextEncoder();
-let linkText = null;  // what the program handed back for the scene now
 
-// The program reads the link's bytes from here while it opens it.
-view.opening = null;
-view.linkProblem = (bytes) => showNotice(decoder.decode(bytes), { alert: true });
-view.link = (bytes) => {
-  linkText = bytes === null ? null : decoder.decode(bytes);
+// What the program tells the page of a link it could not open (view.linkProblem).
+export const linkView = {
+  linkProblem(bytes) {
+    showNotice(decoded(bytes), { alert: true });
+  },
 };
 
 // Opens the scene that the fragment names, or says what was wrong with it
 // and opens the start-up scene. At start, no fragment leaves the start-up
 // scene as it is; later, an emptied one brings it back.
-function openAddressScene(atStart) {
+export function openAddressScene(atStart) {
   const fragment = location.hash.slice(1);
   if (!fragment && atStart) return;
   closeNotice(false);
@@ -26,16 +29,18 @@ function openAddressScene(atStart) {
     bench._optica_open_start();
     return;
   }
+  // The program reads the link's bytes from the view while it opens it.
+  const view = bench.view;
   view.opening = encoder.encode(fragment);
   try {
     bench._optica_open_link(view.opening.length);
   } finally {
-    view.opening = null;
+    delete view.opening;
   }
 }
 
 window.addEventListener("hashchange", () => {
-  if (ended || !bench) return;
+  if (!running()) return;
   closeMenu(false);
   openAddressScene(false);
   tell(true);
@@ -44,15 +49,14 @@ window.addEventListener("hashchange", () => {
 // The page's address with the scene as it is now, or null when the scene
 // holds a value beyond what a link can.
 function sceneAddress() {
-  bench._optica_link();
-  return linkText === null ? null : location.href.split("#")[0] + "#" + linkText;
+  const link = handedBack("link", () => bench._optica_link());
+  return link === null ? null : location.href.split("#")[0] + "#" + link;
 }
 
 function copyLink() {
   const address = sceneAddress();
   if (address === null) {
-    showNotice("Aquesta escena no es pot posar en un enllaç: un enllaç només guarda posicions " +
-      "d'entre -32767 i 32767 píxels, i aquesta en té alguna de més lluny.", { alert: true });
+    showNotice(UNLINKABLE_SCENE, { alert: true });
     return;
   }
   const share = typeof navigator.share === "function" ? address : null;
@@ -67,4 +71,4 @@ function copyLink() {
     uncopied();
   }
 }
-menuActions.set(document.getElementById("mnuCopia"), copyLink);
+onChoose("mnuCopia", copyLink);

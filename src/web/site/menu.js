@@ -1,10 +1,10 @@
 // The menu bar, "Opcions" and "Escena", by pointer, by keyboard and for
-// screen readers, as a desktop menu bar works.
-"use strict";
+// screen readers, as a desktop menu bar works. The page's markup defines the
+// menus and their items once (index.html); the module of each concern says
+// what its items do (onChoose) and keeps their check marks (setMark).
+import { bench, ended } from "./program.js";
 
 const menuBar = document.getElementById("menubar");
-const menuButton = document.getElementById("mnuOpcions");
-const quitItem = document.getElementById("mnuSortir");
 
 // Each menu: its button on the bar, its list, its items, the letter that
 // Alt opens it with and the letters that choose its items, all as the page
@@ -16,15 +16,31 @@ const menus = [...menuBar.querySelectorAll('[aria-haspopup="menu"]')].map((butto
   return { button, list, entries, key: letter(button),
            letters: Object.fromEntries(entries.map((e) => [letter(e), e])) };
 });
-// What each item does; the scripts of the other items add theirs.
-const menuActions = new Map([
-  [items[0], () => bench._optica_toggle(0)],
-  [items[1], () => bench._optica_toggle(1)],
-  [quitItem, () => quit()],
-]);
+// What each item does, as its concern's module says.
+const menuActions = new Map();
+
+// The item of this id, which `action` is what choosing it does.
+export function onChoose(id, action) {
+  const item = document.getElementById(id);
+  menuActions.set(item, action);
+  return item;
+}
+
+// An item's check mark, kept here and shown to everyone (aria-checked): the
+// page's markup sets each mark at start.
+const marks = new Map(menus.flatMap((m) => m.entries)
+  .filter((e) => e.getAttribute("role") === "menuitemcheckbox")
+  .map((e) => [e, e.getAttribute("aria-checked") === "true"]));
+export function isMarked(item) {
+  return marks.get(item) === true;
+}
+export function setMark(item, on) {
+  marks.set(item, on);
+  item.setAttribute("aria-checked", on ? "true" : "false");
+}
 
 // Takes an item out of its menu, for good: a feature this browser lacks.
-function dropMenuItem(item) {
+export function dropMenuItem(item) {
   for (const m of menus) {
     m.entries = m.entries.filter((e) => e !== item);
     for (const [letter, e] of Object.entries(m.letters)) if (e === item) delete m.letters[letter];
@@ -60,7 +76,7 @@ function openMenu(m, focusAt) {
 // before the menu opened, or to the menu's button when that was nowhere (the
 // page itself) or is gone. Without, it stays where the user put it (a press
 // elsewhere, Tab to the bench) or where the next menu takes it.
-function closeMenu(refocus) {
+export function closeMenu(refocus) {
   const m = openedMenu();
   if (!m) return;
   const before = focusBeforeMenu;
@@ -158,3 +174,9 @@ document.addEventListener("pointerdown", (e) => {
   const open = openedMenu();
   if (open && !open.list.contains(e.target) && !open.button.contains(e.target)) closeMenu(false);
 });
+
+// The focus to the menu bar: on its first menu, or with `lastUsed` on the
+// menu that Tab would take it back to.
+export function focusMenuBar(lastUsed) {
+  (lastUsed && menus.find((m) => m.button.tabIndex === 0) || menus[0]).button.focus();
+}

@@ -1,7 +1,7 @@
 // The notice under the bench: what the page has to tell of a link or a saved
 // picture, said plainly, read out by screen readers, and there until closed
 // or replaced.
-"use strict";
+import { focusMenuBar } from "./menu.js";
 
 const notice = document.getElementById("notice");
 const noticeAlert = document.getElementById("noticeAlert");
@@ -16,7 +16,7 @@ let noticeSerial = 0;  // which notice shows, so that a late word of an old one 
 // Shows `text`, as an alert when something went wrong; with `field`, a text
 // field that holds that text selected, ready to copy; with `share`, a button
 // that hands that address to the system's share sheet.
-function showNotice(text, { alert = false, field = null, share = null } = {}) {
+export function showNotice(text, { alert = false, field = null, share = null } = {}) {
   const region = alert ? noticeAlert : noticeStatus;
   const again = region.textContent === text;
   closeNotice(false);
@@ -40,7 +40,7 @@ function showNotice(text, { alert = false, field = null, share = null } = {}) {
 
 // Empties the notice; `refocus` takes the focus, if it was in the notice,
 // back to the menu bar.
-function closeNotice(refocus) {
+export function closeNotice(refocus) {
   const hadFocus = notice.contains(document.activeElement);
   ++noticeSerial;
   noticeAlert.textContent = "";
@@ -49,7 +49,7 @@ function closeNotice(refocus) {
   noticeField.hidden = noticeShare.hidden = noticeClose.hidden = true;
   noticeShared = null;
   notice.classList.remove("shown");
-  if (refocus && hadFocus) (menus.find((m) => m.button.tabIndex === 0) || menus[0]).button.focus();
+  if (refocus && hadFocus) focusMenuBar(true);
 }
 
 noticeClose.addEventListener("click", () => closeNotice(true));
@@ -59,6 +59,9 @@ notice.addEventListener("keydown", (e) => {
   closeNotice(true);
 });
 noticeShare.firstElementChild.addEventListener("click", () => {
-  // A share sheet closed without sharing is no fault to report.
-  if (noticeShared !== null) navigator.share({ title: document.title, url: noticeShared }).catch(() => {});
+  if (noticeShared === null) return;
+  navigator.share({ title: document.title, url: noticeShared }).catch((e) => {
+    // A share sheet closed without sharing is no fault to report.
+    if (e.name !== "AbortError") showNotice("No s'ha pogut compartir l'enllaç.", { alert: true });
+  });
 });

@@ -1,5 +1,4 @@
 // The service worker that keeps the whole site for use with no network.
-"use strict";
 
 // Offline: the service worker keeps the whole site. A page opened from a
 // file, the single file, or a page in a sandboxed frame (an origin of its
@@ -12,8 +11,13 @@ function serviceWorkers() {
     return null;
   }
 }
-const workers = serviceWorkers();
-if (workers) {
+
+// Registers the worker; `pageStarted` settles once the page has all its
+// files, whether it started or not: a new build's worker is offered the page
+// only then.
+export function keepOffline(pageStarted) {
+  const workers = serviceWorkers();
+  if (!workers) return;
   // A new build's worker waits until a page that has all its files asks it
   // to take over; the next visit then opens the new build. No page is ever
   // reloaded for it: someone may be reading it, and a screen reader in
@@ -31,5 +35,8 @@ if (workers) {
       // may put that off): this one looks now. Offline, it finds nothing.
       reg.update().catch(() => {});
     });
-  }).catch(() => {});
+  }, (e) => {
+    // The page works as well without; only a visit with no network misses it.
+    console.warn("optica: the site is not kept for use offline:", e);
+  });
 }

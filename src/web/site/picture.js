@@ -3,21 +3,20 @@
 // and without the hint. The PNG is drawn by the same window services as the
 // screen, pointed at a canvas of its own, so whatever the screen shows of
 // the scene the picture shows too.
-"use strict";
+import { PICTURE_RATIO } from "./constants.js";
+import { onChoose } from "./menu.js";
+import { showNotice } from "./notice.js";
+import { bench, handedBack } from "./program.js";
+import { Surface } from "./view.js";
 
-const PICTURE_SCALE = 4;
 const PAPER = 0xffffff;
-let svgText = "";
 
-view.svg = (bytes) => {
-  svgText = decoder.decode(bytes);
-};
-
-// The scene on a canvas of its own, at PICTURE_SCALE device pixels a pixel.
+// The scene on a canvas of its own, at PICTURE_RATIO device pixels a pixel.
 function pictureCanvas() {
   const surface = new Surface(document.createElement("canvas"), PAPER);
-  surface.fit(PICTURE_SCALE);
+  surface.fit(PICTURE_RATIO);
   // The check marks and the rest come from the screen's view.
+  const view = bench.view;
   bench.view = Object.assign(Object.create(view), surface.calls());
   try {
     bench._optica_draw_picture();
@@ -75,9 +74,9 @@ function savePicture() {
 }
 
 function saveVectorPicture() {
-  bench._optica_picture_svg();
-  saveFile(new Blob([svgText], { type: "image/svg+xml" }), "optica-escena.svg");
+  const svg = handedBack("svg", () => bench._optica_picture_svg());
+  saveFile(new Blob([svg], { type: "image/svg+xml" }), "optica-escena.svg");
 }
 
-menuActions.set(document.getElementById("mnuDesa"), savePicture);
-menuActions.set(document.getElementById("mnuDesaVectorial"), saveVectorPicture);
+onChoose("mnuDesa", savePicture);
+onChoose("mnuDesaVectorial", saveVectorPicture);

@@ -1,31 +1,45 @@
 // Starts the page: the page fitted to its window, then the WebAssembly
 // bench, which draws the first scene, then the scene the address names, if
-// any. The other scripts of the page, loaded before this one, share its
-// top-level names.
-"use strict";
+// any. Each concern is a module of its own; the view that the program calls
+// is made here of theirs.
+import { wantCursor } from "./cursor.js";
+import { refit } from "./fit.js";
+import "./full_screen.js";
+import { linkView, openAddressScene } from "./link.js";
+import { hideMessage } from "./message.js";
+import { keepOffline } from "./offline.js";
+import { optionsView } from "./options.js";
+import "./picture.js";
+import "./pointer.js";
+import { bench, started } from "./program.js";
+import "./quit.js";
+import { screenSurface } from "./view.js";
+import { startWords, wordsView } from "./words.js";
 
-// Settles once the page has all its files, whether it started or not: a new
-// build's worker is offered the page only then (offline.js).
+// What the program calls on the page: the screen's drawing, the pointer's
+// shape, the menu's check marks and what it hands back in words.
+const view = Object.assign(screenSurface.calls(), { cursor: wantCursor }, optionsView, wordsView,
+  linkView);
+
+// Settles once the page has all its files, whether it started or not.
 let pageStarted = Promise.resolve();
 
-(function () {
-  if (typeof createOptica !== "function") {
-    window.opticaFail("falta optica.js");
-    return;
-  }
+if (typeof createOptica !== "function") {
+  window.opticaFail("falta optica.js");
+} else {
   refit();
   view.cls();
   pageStarted = createOptica({
-    view: view,
-    print: () => {},
-    printErr: () => {},
-    onAbort: (what) => window.opticaFail("no s'ha pogut iniciar optica.js: " + what),
+    view,
+    // A failure after start shows the page's message too (index.html).
+    onAbort: (what) => window.opticaFail(bench === null
+      ? "no s'ha pogut iniciar optica.js: " + what : "optica.js s'ha aturat: " + what),
   }).then((module) => {
     if (window.opticaFailed) return;
-    bench = module;
+    started(module);
     openAddressScene(true);
     startWords();
-    message.hidden = true;
+    hideMessage();
     document.documentElement.dataset.ready = "1";
   }, (err) => window.opticaFail("no s'ha pogut iniciar optica.js: " + err));
 
@@ -36,4 +50,5 @@ let pageStarted = Promise.resolve();
     segments: () => screenSurface.trace,
     ratio: () => screenSurface.ratio,
   };
-})();
+}
+keepOffline(pageStarted);

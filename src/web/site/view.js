@@ -1,21 +1,10 @@
 // The canvas that the WebAssembly bench draws on: the window services'
 // calls, made at once in client or device pixels, at the ratio of the
 // canvas' device pixels to the bench's pixels (fit.js sets it).
-"use strict";
+import { CLIENT_HEIGHT, CLIENT_WIDTH, PAGE_BACKGROUND, WINDOW_FONT, WINDOW_FONT_PIXELS } from "./constants.js";
+import { decoded } from "./program.js";
 
-const WIDTH = 563;
-const HEIGHT = 316;
-const BACKGROUND = 0xefefef;
-const FONT = 'bold 11px "MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", sans-serif';
-const CURSORS = { 0: "default", 7: "ns-resize", 9: "ew-resize" };
-
-const canvas = document.getElementById("bench");
-const message = document.getElementById("message");
-const items = [document.getElementById("mnuTrama"), document.getElementById("mnuFeixos")];
-const decoder = new TextDecoder();
-
-let bench = null;  // the module, once started
-let ended = false;
+export const canvas = document.getElementById("bench");
 
 function colour(rgb) {
   return "#" + rgb.toString(16).padStart(6, "0");
@@ -23,13 +12,13 @@ function colour(rgb) {
 
 // A canvas that the window services draw on, the bench's client area at
 // `ratio` device pixels a client pixel, on paper of one colour.
-class Surface {
+export class Surface {
   constructor(target, paper) {
     this.canvas = target;
     this.ctx = target.getContext("2d", { alpha: false });
     this.paper = paper;
     this.ratio = 0;  // until fitted
-    this.textAscent = 11;
+    this.textAscent = WINDOW_FONT_PIXELS;
     // Set by the tests: every fill, segment and text of the last redraw, to
     // tell lines along rows and columns (device pixels) from slanted lines and
     // text (client pixels).
@@ -47,14 +36,14 @@ class Surface {
   fit(ratio) {
     const ctx = this.ctx;
     this.ratio = ratio;
-    this.canvas.width = Math.round(WIDTH * ratio);
-    this.canvas.height = Math.round(HEIGHT * ratio);
+    this.canvas.width = Math.round(CLIENT_WIDTH * ratio);
+    this.canvas.height = Math.round(CLIENT_HEIGHT * ratio);
     this.forget();
     ctx.lineWidth = 1;
-    ctx.font = FONT;
+    ctx.font = WINDOW_FONT;
     ctx.textBaseline = "alphabetic";
     const m = ctx.measureText("Ág");
-    this.textAscent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : 11;
+    this.textAscent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : WINDOW_FONT_PIXELS;
   }
 
   inDevicePixels() {
@@ -95,26 +84,19 @@ class Surface {
         s.fillWith(rgb);
         ctx.fillRect(x, y, width, height);
       },
-      // Any other line, in client pixels.
-      line(x1, y1, x2, y2, rgb, dotted) {
-        if (s.trace) s.trace.push([x1, y1, x2, y2, 0, rgb]);
+      // Any other line, in client pixels, as the module's pen stroke gives it:
+      // along the middle of the pixels it covers, dotted when dot > 0, or
+      // the one pixel around (fx, fy) for a segment of no length.
+      line(fx, fy, tx, ty, dot, point, rgb) {
+        if (s.trace) s.trace.push([fx, fy, tx, ty, 0, rgb]);
         s.inClientPixels();
-        // The pen runs along the middle of the client pixels it covers.
-        let fx = x1 + 0.5, fy = y1 + 0.5, tx = x2 + 0.5, ty = y2 + 0.5;
-        if (fx === tx && fy === ty) {
+        if (point) {
           s.fillWith(rgb);
-          ctx.fillRect(x1, y1, 1, 1);
+          ctx.fillRect(fx - 0.5, fy - 0.5, 1, 1);
           return;
         }
         s.strokeWith(rgb);
-        if (dotted) {
-          // One pixel in three along the longer axis, from the outer edge of the
-          // first pixel to that of the last.
-          const rx = tx - fx, ry = ty - fy;
-          const steps = Math.max(Math.abs(rx), Math.abs(ry));
-          const dot = Math.hypot(rx, ry) / steps;
-          fx -= rx * 0.5 / steps; fy -= ry * 0.5 / steps;
-          tx += rx * 0.5 / steps; ty += ry * 0.5 / steps;
+        if (dot > 0) {
           ctx.setLineDash([dot, 2 * dot]);
           ctx.lineCap = "butt";
           s.dashed = true;
@@ -131,7 +113,7 @@ class Surface {
       print(x, y, rgb, bytes) {
         s.inClientPixels();
         s.fillWith(rgb);
-        const text = decoder.decode(bytes);
+        const text = decoded(bytes);
         if (s.trace) s.trace.push([x, y, x + ctx.measureText(text).width, y + 14, 2, rgb]);
         // Placed by its top-left corner.
         ctx.fillText(text, x, y + s.textAscent);
@@ -140,19 +122,5 @@ class Surface {
   }
 }
 
-const screenSurface = new Surface(canvas, BACKGROUND);
-
-// What the module calls on the page: the screen's drawing, the pointer's
-// shape and the menu's check marks, and (words.js, link.js, picture.js) what
-// it hands back in words.
-const view = Object.assign(screenSurface.calls(), {
-  cursor(shape) {
-    wantedCursor = shape;
-  },
-  isChecked(i) {
-    return items[i].getAttribute("aria-checked") === "true";
-  },
-  setChecked(i, on) {
-    items[i].setAttribute("aria-checked", on ? "true" : "false");
-  },
-});
+// The screen's canvas; the module's view (start.js) draws on it.
+export const screenSurface = new Surface(canvas, PAGE_BACKGROUND);

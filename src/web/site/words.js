@@ -1,5 +1,7 @@
 // The bench for the keyboard and screen readers.
-"use strict";
+import { HANDLE_COUNT, SLIDER_KEYS } from "./constants.js";
+import { closeMenu, focusMenuBar } from "./menu.js";
+import { bench, decoded, running } from "./program.js";
 
 // Tab visits the five handles after the menu. Each is the page's own slider,
 // so that a screen reader can move it by its increment and decrement too (the
@@ -14,20 +16,12 @@ const handleBox = document.getElementById("handles");
 const handles = [...handleBox.querySelectorAll(".handle")];
 const sceneText = document.getElementById("scene");
 const changeText = document.getElementById("sceneChange");
-// The keys on a slider, by the program's numbers (page_numbers.h).
-const SLIDER_KEYS = new Map([["ArrowLeft", 0], ["ArrowRight", 1], ["ArrowUp", 2], ["ArrowDown", 3],
-  ["PageUp", 4], ["PageDown", 5], ["Home", 6], ["End", 7]]);
-const values = [0, 0, 0, 0, 0];  // each slider's value, as the program last told it
+// The keys on a slider, by the program's numbers.
+const sliderKeys = new Map(Object.entries(SLIDER_KEYS));
+const values = new Array(HANDLE_COUNT).fill(0);  // each slider's value, as the program last told it
 let stepping = false;  // a key has stepped a handle; the scene is told once it ends
 
-view.describe = (bytes) => {
-  sceneText.textContent = decoder.decode(bytes);
-};
 let sayAgainTimer = 0;  // the whole description asked for again, once the region is heard empty
-view.announce = (bytes) => {
-  clearTimeout(sayAgainTimer);
-  changeText.textContent = decoder.decode(bytes);
-};
 // The key on a handle that reads the whole scene, as the page names it
 // (aria-keyshortcuts): L, "llegeix", no menu item's letter, and a key that a
 // screen reader hands to the page on a slider.
@@ -48,40 +42,51 @@ function describeAll() {
 function setAttribute(element, name, value) {
   if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
-// A handle as the program has it: its name and value in words, its slider,
-// and its box in bench pixels (inside the canvas, so that its focus ring
-// shows even when the handle itself lies off the visible bench).
-view.handle = (i, name, text, slider, box) => {
-  const h = handles[i];
-  setAttribute(h, "aria-label", decoder.decode(name));
-  setAttribute(h, "aria-valuetext", decoder.decode(text));
-  h.classList.toggle("vertical", slider.vertical);
-  // The bounds before the value, which the slider holds within them.
-  h.min = String(slider.min);
-  h.max = String(slider.max);
-  h.value = String(slider.value);
-  values[i] = slider.value;
-  const [x, y, width, height] = box;
-  h.style.left = x + "px";
-  h.style.top = y + "px";
-  h.style.width = width + "px";
-  h.style.height = height + "px";
+// What the program hands the page in words (view.describe, view.announce,
+// view.handle).
+export const wordsView = {
+  describe(bytes) {
+    sceneText.textContent = decoded(bytes);
+  },
+  announce(bytes) {
+    clearTimeout(sayAgainTimer);
+    changeText.textContent = decoded(bytes);
+  },
+  // A handle as the program has it: its name and value in words, its slider,
+  // and its box in bench pixels (inside the canvas, so that its focus ring
+  // shows even when the handle itself lies off the visible bench).
+  handle(i, name, text, slider, box) {
+    const h = handles[i];
+    setAttribute(h, "aria-label", decoded(name));
+    setAttribute(h, "aria-valuetext", decoded(text));
+    h.classList.toggle("vertical", slider.vertical);
+    // The bounds before the value, which the slider holds within them.
+    h.min = String(slider.min);
+    h.max = String(slider.max);
+    h.value = String(slider.value);
+    values[i] = slider.value;
+    const [x, y, width, height] = box;
+    h.style.left = x + "px";
+    h.style.top = y + "px";
+    h.style.width = width + "px";
+    h.style.height = height + "px";
+  },
 };
 
 // Asks the program for the handles and, with `scene`, for the scene in words.
-function tell(scene) {
-  if (ended || !bench) return;
+export function tell(scene) {
+  if (!running()) return;
   bench._optica_tell(scene ? 1 : 0);
 }
 
 function onHandleKey(e) {
-  if (ended || !bench) return;
+  if (!running()) return;
   const i = handles.indexOf(e.target);
   if (i < 0) return;
   if (e.key === "Escape") {
     // Out of the bench, back to the menu.
     e.preventDefault();
-    menuButton.focus();
+    focusMenuBar(false);
     return;
   }
   if (e.altKey || e.ctrlKey || e.metaKey) return;
@@ -90,7 +95,7 @@ function onHandleKey(e) {
     describeAll();
     return;
   }
-  const key = SLIDER_KEYS.get(e.key);
+  const key = sliderKeys.get(e.key);
   if (key === undefined) return;
   // The program moves the handle, or refuses to; the slider never moves by itself.
   e.preventDefault();
@@ -107,19 +112,16 @@ function steppingEnded() {
   tell(true);
 }
 function onHandleKeyUp(e) {
-  if (SLIDER_KEYS.has(e.key)) steppingEnded();
+  if (sliderKeys.has(e.key)) steppingEnded();
 }
 // A value set on the slider itself, as a screen reader's increment,
 // decrement or new value sets it: the program moves the handle there if a
 // drag would, and the slider then shows where the handle is.
 function onHandleValue(e) {
-  if (ended || !bench) return;
+  if (!running()) return;
   const i = handles.indexOf(e.target);
   if (i < 0 || e.target.valueAsNumber === values[i]) return;
   bench._optica_set_value(i, e.target.valueAsNumber);
-  tell(true);
-}
-function afterDrag() {
   tell(true);
 }
 handleBox.addEventListener("keydown", onHandleKey);
@@ -129,24 +131,14 @@ window.addEventListener("blur", steppingEnded);
 handleBox.addEventListener("input", onHandleValue);
 handleBox.addEventListener("change", onHandleValue);
 handleBox.addEventListener("focusin", () => closeMenu(false));
-canvas.addEventListener("pointerup", afterDrag);
-canvas.addEventListener("pointercancel", afterDrag);
-// A toggle's new mark is told once the toggle's handling has ended.
-const setChecked = view.setChecked;
-view.setChecked = (i, on) => {
-  setChecked(i, on);
-  queueMicrotask(() => tell(true));
-};
-function startWords() {
+export function startWords() {
   tell(true);
   handleBox.hidden = false;
 }
-function endWords() {
+export function endWords() {
   handleBox.removeEventListener("keydown", onHandleKey);
   handleBox.removeEventListener("keyup", onHandleKeyUp);
   handleBox.removeEventListener("input", onHandleValue);
   handleBox.removeEventListener("change", onHandleValue);
-  canvas.removeEventListener("pointerup", afterDrag);
-  canvas.removeEventListener("pointercancel", afterDrag);
   handleBox.hidden = true;
 }
