@@ -10,13 +10,15 @@ On a failure, Orca's log is kept as orca-desktop.log in the current folder.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from screen_reader import ListenedCase, Orca, VirtualDisplay, in_private_session  # noqa: E402
+from screen_reader import (ListenedCase, Orca, VirtualDisplay, accessibility_bus,  # noqa: E402
+                           in_private_session)
 
 OPTICA = ""  # the program, from the command line
 
@@ -34,22 +36,31 @@ class Desktop(ListenedCase):
 
     @classmethod
     def setUpClass(cls):
+        # Each part is ended by its cleanup, which runs too when a later part
+        # cannot start: the test then fails at once, saying why.
         cls.display = VirtualDisplay()
+        cls.addClassCleanup(cls.display.stop)
         cls.env = dict(os.environ, DISPLAY=cls.display.name, QT_QPA_PLATFORM="xcb")
         cls.env.pop("WAYLAND_DISPLAY", None)
+        accessibility_bus(cls.env)
         # Orca first, as on a student's desktop: the program finds the screen
         # reader running and turns its accessibility on by itself.
         cls.orca = Orca(cls.env)
-        cls.optica = subprocess.Popen([OPTICA], env=cls.env)
+        cls.addClassCleanup(cls.stop_orca)
+        cls.optica = subprocess.Popen([OPTICA], env=cls.env, stdin=subprocess.DEVNULL,
+                                      start_new_session=True)
+        cls.addClassCleanup(cls.stop_optica)
         cls.window = cls.xdotool("search", "--sync", "--onlyvisible", "--name",
                                  "Lent convergent").split()[0]
 
     @classmethod
-    def tearDownClass(cls):
+    def stop_optica(cls):
         cls.optica.terminate()
-        cls.optica.wait(10)
-        cls.stop_orca()
-        cls.display.stop()
+        try:
+            cls.optica.wait(30)
+        except subprocess.TimeoutExpired:
+            cls.optica.kill()
+            cls.optica.wait(10)
 
     def client_origin(self):
         """The bench's top-left corner on the screen: under the menu bar, whose
@@ -170,6 +181,41 @@ class Desktop(ListenedCase):
         self.xdotool("mousemove", "--sync", str(x + 480), str(y + 290), "click", "1")
         self.open_menu("i", "Mesures")
         self.key("c", "La predicció és a ")
+
+    def test_whatever_the_rest_each_step_is_told(self):
+        # As a student steps: a key at once, or after resting on the handle
+        # (listening, then thinking), plain or with Shift's long step; each
+        # time the new value, then one short sentence of the change. Back to
+        # the object's handle first, from the axis where the test above ends,
+        # the object standing at x 298, and the prediction off (while one
+        # waits, nothing is told of the image).
+        self.open_menu("i", "Mesures")
+        self.key("p", "Predicció desactivada")
+        for _ in range(4):
+            said = self.key("shift+Tab", "slider")
+            if any(s.startswith("Objecte slider") for s in said):
+                break
+        self.assertIn("Objecte slider 298", " ".join(said))
+        x = 298
+        for rest, key, step in STEPS:
+            with self.subTest(rest=rest, key=key):
+                time.sleep(rest)  # the student's rest, not a wait for the program
+                x += step
+                mark = self.orca.mark()
+                self.xdotool("key", key)
+                said = self.orca.wait_for(lambda s: str(x) in [t.strip(" .") for t in s] and any(
+                    SHORT.search(t) for t in s[[t.strip(" .") for t in s].index(str(x)):]),
+                    what="%d, then the change" % x, since=mark)
+                self.assertFalse([s for s in said if WHOLE in s], "one short sentence, not the whole")
+
+
+# The steps of a student on a handle: (seconds of rest on it before the key,
+# the key, the step in pixels).
+STEPS = [(rest, key, step) for rest in (0, 6) for key, step in (("Left", -1),
+                                                                ("shift+Left", -10))] * 2
+# A short sentence of a change of the object's place (Orca 43 names the role
+# of the notice that says it first).
+SHORT = re.compile(r"(?:^|\s)(?:Imatge|Objecte|Ara) .*\.$")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,11 +14,6 @@ namespace optica::e2e {
 namespace {
 
 const QString kTitle = QStringLiteral("Lent convergent");
-
-void Pause(int ms)
-{
-    QThread::msleep(static_cast<unsigned long>(ms));
-}
 
 std::string Text(const QByteArray& bytes)
 {
@@ -65,7 +59,7 @@ std::string VirtualDisplay::Start()
     QByteArray out;
     QElapsedTimer clock;
     clock.start();
-    while (!out.contains('\n') && clock.elapsed() < 20'000) {
+    while (!out.contains('\n') && clock.elapsed() < kPatienceMs) {
         if (!server_.waitForReadyRead(500) && server_.state() == QProcess::NotRunning) {
             break;
         }
@@ -224,7 +218,7 @@ std::string OpticaSession::Launch()
 
     QElapsedTimer clock;
     clock.start();
-    while (windowId_.isEmpty() && clock.elapsed() < 30'000) {
+    while (windowId_.isEmpty() && clock.elapsed() < kPatienceMs) {
         if (!Running()) {
             return "optica ended before showing its window:\n" + Text(ErrorOutput());
         }
@@ -376,14 +370,35 @@ std::string OpticaSession::Drag(int button, const std::vector<QPoint>& path)
 
 std::string OpticaSession::Keys(const QStringList& keys)
 {
-    for (const QString& key : keys) {
-        if (std::string error = Xdotool({QStringLiteral("key"), key}); !error.empty()) {
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const bool last = i + 1 == keys.size();
+        const QByteArray before = last ? QByteArray() : ShownWindows();
+        if (std::string error = Xdotool({QStringLiteral("key"), keys[i]}); !error.empty()) {
             return error;
         }
-        // The menu opens and closes between keys.
-        Pause(300);
+        QElapsedTimer clock;
+        clock.start();
+        while (!last && ShownWindows() == before) {
+            if (!Running()) {
+                return "optica ended:\n" + Text(ErrorOutput());
+            }
+            if (clock.elapsed() > kPatienceMs) {
+                return "the key " + keys[i].toStdString() + " opened or closed no menu";
+            }
+            WaitALittle();
+        }
     }
     return {};
+}
+
+QByteArray OpticaSession::ShownWindows()
+{
+    // No window found is an empty answer, and xdotool's failure.
+    return Run(display_.Environment(), QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                QString::number(process_.processId())},
+               kPatienceMs)
+        .out;
 }
 
 std::string OpticaSession::Type(const QString& text)

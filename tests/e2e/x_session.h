@@ -30,6 +30,9 @@ inline constexpr Colour kBrown{128, 128, 0};
 
 inline constexpr int kClientWidth = 563;
 inline constexpr int kClientHeight = 316;
+// The ceiling of a wait for what the program shows, in milliseconds: long
+// enough for a sanitized program on a loaded machine of two processors.
+inline constexpr int kPatienceMs = 120'000;
 
 struct RunResult {
     bool finished = false;
@@ -122,10 +125,11 @@ public:
 
     Screen Shot();
     // Takes screenshots until the check returns an empty string or the time
-    // runs out; returns the last check's answer.
+    // runs out; returns the last check's answer. The time is a ceiling for a
+    // loaded machine, which only a fault reaches.
     std::string WaitFor(const std::function<std::string(const Screen&)>& check,
-                        int timeoutMs = 15'000);
-    std::string WaitFor(const std::vector<Expect>& expects, int timeoutMs = 15'000);
+                        int timeoutMs = kPatienceMs);
+    std::string WaitFor(const std::vector<Expect>& expects, int timeoutMs = kPatienceMs);
 
     // Pointer and keyboard; each gives an empty string or what went wrong.
     // Positions are client coordinates, kept on the screen.
@@ -133,6 +137,8 @@ public:
     // Press at the start, move through every point, release at the end: one
     // xdotool run, so the events reach the window back to back.
     std::string Drag(int button, const std::vector<QPoint>& path);
+    // Each key but the last opens or closes a menu: the next one goes once
+    // the menu's window has come or gone.
     std::string Keys(const QStringList& keys);
     // Types the text into whatever has the keyboard focus.
     std::string Type(const QString& text);
@@ -158,6 +164,9 @@ public:
 private:
     QStringList Absolute(QPoint client) const;
     std::string Xdotool(const QStringList& args, QByteArray* out = nullptr);
+    // The ids of the program's windows that are shown: its window, and a
+    // menu's while one is open.
+    QByteArray ShownWindows();
     void WaitALittle();
 
     const VirtualDisplay& display_;

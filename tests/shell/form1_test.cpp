@@ -270,9 +270,10 @@ TEST_F(Form1Test, ToggleLeavesBenchAndCursorAlone)
 TEST_F(Form1Test, SortirEndsTheEventLoop)
 {
     QTimer::singleShot(0, &form, [this] { form.mnuSortir().trigger(); });
-    // A hung exit would block here; a watchdog turns that into a failure.
+    // A hung exit would block here; a watchdog turns that into a failure, late
+    // enough that a slow exit on a loaded machine is not taken for one.
     bool watchdogFired = false;
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(120'000, [&] {
         watchdogFired = true;
         QCoreApplication::exit(1);
     });

@@ -29,6 +29,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 SITE = os.environ.get("OPTICA_SITE", "")
 SOURCE = os.environ.get("OPTICA_SOURCE", "")
+# The ceiling of every wait for an event, in seconds: what happens takes a
+# moment, but on a loaded machine of two processors that moment can be long.
+PATIENCE = 120
 
 BACKGROUND = (0xEF, 0xEF, 0xEF)
 BLACK = (0, 0, 0)
@@ -107,7 +110,7 @@ def start_browser(user_dir, width=WINDOW_WIDTH, height=WINDOW_HEIGHT,
         if "log_output" in Service.__init__.__code__.co_varnames \
         else Service(executable_path="/usr/bin/chromedriver", log_path=os.devnull)
     driver = webdriver.Chrome(service=service, options=options)
-    driver.set_script_timeout(30)
+    driver.set_script_timeout(PATIENCE)
     set_viewport(driver, width, height)
     return driver
 
@@ -181,7 +184,7 @@ class BrowserCase(unittest.TestCase):
         self.wait_ready()
 
     def wait_ready(self):
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
             "return document.documentElement.dataset.ready === '1' || window.opticaFailed === true"))
         self.assertFalse(self.driver.execute_script("return window.opticaFailed === true"),
                          self.driver.find_element("id", "message").text)

@@ -11,7 +11,7 @@ import tempfile
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import SITE, Server, page_picture, start_browser
+from browser import PATIENCE, SITE, Server, page_picture, start_browser
 
 
 def write_picture(out):
@@ -20,7 +20,7 @@ def write_picture(out):
     driver = start_browser(os.path.join(tmp, "profile"))
     try:
         driver.get(server.url)
-        WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+        WebDriverWait(driver, PATIENCE).until(lambda d: d.execute_script(
             "return document.documentElement.dataset.ready === '1' || window.opticaFailed === true"))
         if driver.execute_script("return window.opticaFailed === true"):
             sys.exit("the page failed: " + driver.find_element("id", "message").text)

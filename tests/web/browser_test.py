@@ -11,7 +11,6 @@ import os
 import re
 import shutil
 import tempfile
-import time
 
 from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.common.actions import interaction
@@ -20,9 +19,9 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, PAGE_HEIGHT, RED, SITE, SOURCE,
-                     WINDOW_HEIGHT, WINDOW_WIDTH, BrowserCase, CachingHandler, Server, main,
-                     menu_as_read_aloud, page_picture, start_browser)
+from browser import (BACKGROUND, BLACK, BLUE, BROWN, GREEN, GREY, PAGE_HEIGHT, PATIENCE, RED, SITE,
+                     SOURCE, WINDOW_HEIGHT, WINDOW_WIDTH, BrowserCase, CachingHandler, Server,
+                     main, menu_as_read_aloud, page_picture, start_browser)
 
 MOUSE = interaction.POINTER_MOUSE
 TOUCH = interaction.POINTER_TOUCH
@@ -340,7 +339,7 @@ class Ratio2(BrowserCase):
             "width": WINDOW_WIDTH, "height": PAGE_HEIGHT + 100, "deviceScaleFactor": 2,
             "mobile": False})
         # The page follows the new ratio on its own, without a reload.
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
             "return document.getElementById('bench').width === 1126"))
         self.wait_ready()
         self.assertEqual(self.driver.execute_script(
@@ -439,10 +438,23 @@ class SiteVersions(BrowserCase):
         """Until the worker of that version is the copy's only one: it has
         taken over and removed the older builds' caches."""
         try:
-            WebDriverWait(self.driver, 20, poll_frequency=0.2).until(
+            WebDriverWait(self.driver, PATIENCE, poll_frequency=0.2).until(
                 lambda d: self.own_caches(scope) == [version])
         except TimeoutException:
-            self.fail("%s keeps %r, not only %r" % (scope, self.own_caches(scope), version))
+            self.fail("%s keeps %r, not only %r; its workers: %s" % (
+                scope, self.own_caches(scope), version, self.driver.execute_async_script(
+                    "const done = arguments[0];"
+                    "navigator.serviceWorker.getRegistration(arguments[1]).then((r) => done(r ?"
+                    "  JSON.stringify(['active', 'waiting', 'installing'].map("
+                    "    (k) => k + ' ' + (r[k] ? r[k].state : 'none'))) : 'none'));", scope)))
+
+
+# Marks in the page the moment a new worker takes control of it.
+WATCH_TAKE_OVER = """
+if (navigator.serviceWorker) navigator.serviceWorker.addEventListener('controllerchange', () => {
+  window.opticaTakenOver = true;
+});
+"""
 
 
 class Update(SiteVersions):
@@ -469,9 +481,15 @@ class Update(SiteVersions):
             # The visit after the update: the old build, from the cache, while
             # the new one is fetched and takes over.
             new = self.make_version(folder, 2)
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": WATCH_TAKE_OVER})
             self.open(server.url)
+            self.driver.execute_script("window.opticaFirstDocument = true")
             self.wait_taken_over(server.url, new)
-            time.sleep(1)  # room for a reload that must not come
+            # A reload would follow the new worker's taking control of the
+            # page, which the page hears; or the page is already another.
+            WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
+                "return window.opticaTakenOver === true || window.opticaFirstDocument !== true"))
             self.assertEqual(self.running(), "optica.js 1;app.js 1;")
             self.assertEqual(self.ran(), ["optica.js 1", "app.js 1"], "the page reloaded")
             self.gesture(MOUSE, [(300, 250), (330, 250)])
@@ -549,12 +567,12 @@ class Quit(BrowserCase):
         opener = self.driver.current_window_handle
         # A tab opened by a script may be closed by one.
         self.driver.execute_script("window.open(arguments[0], 'bench')", self.server.url)
-        WebDriverWait(self.driver, 10).until(lambda d: len(d.window_handles) == 2)
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: len(d.window_handles) == 2)
         self.driver.switch_to.window([h for h in self.driver.window_handles if h != opener][0])
         self.wait_ready()
         self.driver.find_element("id", "mnuOpcions").click()
         self.driver.find_element("id", "mnuSortir").click()
-        WebDriverWait(self.driver, 10).until(lambda d: len(d.window_handles) == 1)
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: len(d.window_handles) == 1)
         self.driver.switch_to.window(opener)
 
         # A tab the user opened stays, and says plainly what happened.
@@ -595,7 +613,7 @@ class BadFiles(BrowserCase):
         server = Server(folder)
         try:
             self.driver.get(server.url)
-            WebDriverWait(self.driver, 20).until(
+            WebDriverWait(self.driver, PATIENCE).until(
                 lambda d: "No s'ha pogut obrir el programa" in d.find_element("id", "message").text)
             message = self.driver.find_element("id", "message")
             self.assertTrue(message.is_displayed())
@@ -1024,7 +1042,8 @@ class Words(KeyboardCase):
         self.assertEqual((self.value(0), self.value(3)), ("x 298", "x 301, distància focal 1"))
         # A toggle: the option alone.
         self.press((Keys.ALT, "o"), "f")
-        WebDriverWait(self.driver, 5).until(lambda d: self.said() == "Feixos de llum desactivats.")
+        WebDriverWait(self.driver, PATIENCE).until(
+            lambda d: self.said() == "Feixos de llum desactivats.")
         self.assertTrue(self.description().endswith("feixos de llum desactivats."))
         # The whole description on demand: L on a handle (the focus is back on
         # the axis after the menu), and again, heard again after a silence.
@@ -1039,7 +1058,7 @@ class Words(KeyboardCase):
         self.press("l")
         self.assertEqual(self.said(), whole)
         self.press("l")
-        WebDriverWait(self.driver, 5).until(lambda d: self.said() == whole)
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: self.said() == whole)
         self.assertEqual(self.driver.execute_script("return heard"), [whole, "", whole])
         self.assertEqual(self.value(4), "alçada 141 sobre la vora inferior")
 

@@ -22,6 +22,9 @@ const SITE = process.env.OPTICA_SITE || "";
 const SOURCE = process.env.OPTICA_SOURCE || path.join(__dirname, "..", "..");
 const NPM = process.env.OPTICA_NPM || "";
 const FIREFOX = process.env.OPTICA_FIREFOX || "/usr/bin/firefox-esr";
+// The ceiling of every wait for an event, in milliseconds: long enough for a
+// loaded machine of two processors.
+const PATIENCE = 120000;
 
 const COLOURS = {
   background: [0xef, 0xef, 0xef], black: [0, 0, 0], grey: [128, 128, 128], blue: [0, 0, 128],
@@ -72,7 +75,7 @@ function serve(folder) {
 async function waitReady(page) {
   await page.waitForFunction(
     "document.documentElement.dataset.ready === '1' || window.opticaFailed === true",
-    { timeout: 30000 });
+    { timeout: PATIENCE });
   const failed = await page.evaluate(() => window.opticaFailed === true &&
     document.getElementById("message").textContent);
   assert.equal(failed, false, "the page failed to start");
@@ -253,7 +256,7 @@ const CASES = {
     await page.goto(server.url);
     await waitReady(page);
     // The first visit fills the cache; wait for the worker to control the page.
-    await page.waitForFunction("navigator.serviceWorker.controller !== null", { timeout: 20000 })
+    await page.waitForFunction("navigator.serviceWorker.controller !== null", { timeout: PATIENCE })
       .catch(() => assert.fail("no service worker took control of the page"));
     await server.stop();
     await page.reload();
@@ -457,13 +460,13 @@ Object.assign(CASES, {
       await page.click("#mnuPantalla");
     };
     await choose();
-    await page.waitForFunction(() => !!document.fullscreenElement, { timeout: 10000 });
+    await page.waitForFunction(() => !!document.fullscreenElement, { timeout: PATIENCE });
     const [width, height, , checked] = await state();
     assert.equal(checked, "true");
     assert.notDeepEqual([width, height], [PAGE_WIDTH, 600], "the screen's size");
     await assertFills(page, width, height);
     await choose();
-    await page.waitForFunction(() => !document.fullscreenElement, { timeout: 10000 });
+    await page.waitForFunction(() => !document.fullscreenElement, { timeout: PATIENCE });
     assert.deepEqual(await state(), [PAGE_WIDTH, 600, false, "false"]);
     await assertFills(page, PAGE_WIDTH, 600);
     assert.deepEqual((await told(page)).errors, []);

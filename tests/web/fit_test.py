@@ -21,7 +21,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import (BACKGROUND, BLACK, BLUE, BROWN, COLOURS, GREEN, GREY, PAGE_HEIGHT,
-                     PAGE_WIDTH, RED, SITE, WINDOW_HEIGHT, BrowserCase, Server, main)
+                     PAGE_WIDTH, PATIENCE, RED, SITE, WINDOW_HEIGHT, BrowserCase, Server, main)
 
 MOUSE = interaction.POINTER_MOUSE
 TOUCH = interaction.POINTER_TOUCH
@@ -284,7 +284,7 @@ class FullScreen(FittedCase):
         self.driver.find_element("id", "mnuPantalla").click()
 
     def wait_full_screen(self, wanted):
-        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
             "return !!document.fullscreenElement") == wanted)
         self.assertEqual(self.driver.execute_script(
             "return document.getElementById('mnuPantalla').getAttribute('aria-checked')"),
@@ -433,7 +433,7 @@ class Frames(FittedCase):
         self.open_frame("another-site")
         self.driver.find_element("id", "mnuEscena").click()
         self.driver.find_element("id", "mnuPantalla").click()
-        WebDriverWait(self.driver, 10).until(
+        WebDriverWait(self.driver, PATIENCE).until(
             lambda d: d.execute_script("return !!document.fullscreenElement"))
         width, height = self.driver.execute_script("return [innerWidth, innerHeight]")
         self.assertNotEqual((width, height), (800, 480))
@@ -441,7 +441,7 @@ class Frames(FittedCase):
         self.assert_fills(width, height)
         self.driver.find_element("id", "mnuEscena").click()
         self.driver.find_element("id", "mnuPantalla").click()
-        WebDriverWait(self.driver, 10).until(
+        WebDriverWait(self.driver, PATIENCE).until(
             lambda d: d.execute_script("return !document.fullscreenElement"))
         self.wait_fitted(800, 480)
         self.assert_fills(800, 480)

@@ -24,8 +24,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from browser import SITE, Server, start_browser  # noqa: E402
-from screen_reader import ListenedCase, Orca, VirtualDisplay, in_private_session  # noqa: E402
+from browser import PATIENCE, SITE, Server, start_browser  # noqa: E402
+from screen_reader import (ListenedCase, Orca, VirtualDisplay, accessibility_bus,  # noqa: E402
+                           in_private_session)
 
 # Scene after the object's step from x 100 to x 101.
 STEPPED = ("Objecte entre una i dues distàncies focals: ara la imatge és real, invertida i més "
@@ -37,14 +38,21 @@ class Chromium(ListenedCase):
 
     @classmethod
     def setUpClass(cls):
+        # Each part is ended by its cleanup, which runs too when a later part
+        # cannot start: the test then fails at once, saying why.
         cls.tmp = tempfile.mkdtemp(prefix="optica-orca-web-")
+        cls.addClassCleanup(shutil.rmtree, cls.tmp, ignore_errors=True)
         cls.display = VirtualDisplay()
+        cls.addClassCleanup(cls.display.stop)
         # Chromium, started by its driver, takes this process' environment.
         os.environ["DISPLAY"] = cls.display.name
         os.environ.pop("WAYLAND_DISPLAY", None)
         cls.env = dict(os.environ)
+        accessibility_bus(cls.env)
         cls.orca = Orca(cls.env)
+        cls.addClassCleanup(cls.stop_orca)
         cls.server = Server(SITE)
+        cls.addClassCleanup(cls.server.stop)
         # A real window, since a headless one has no accessibility bus, with
         # the renderer's accessibility on from the start, as a screen reader
         # turns it on; no offer to translate the Catalan page in the way.
@@ -52,8 +60,9 @@ class Chromium(ListenedCase):
             os.path.join(cls.tmp, "profile"), 800, 600,
             flags=("--force-renderer-accessibility", "--disable-features=Translate",
                    "--window-position=0,0"))
+        cls.addClassCleanup(cls.driver.quit)
         cls.driver.get(cls.server.url)
-        cls.driver.set_script_timeout(30)
+        cls.driver.set_script_timeout(PATIENCE)
         cls.driver.execute_async_script(
             "const done = arguments[0];"
             "(function wait() {"
@@ -62,14 +71,6 @@ class Chromium(ListenedCase):
             "})();")
         cls.window = cls.xdotool("search", "--sync", "--onlyvisible", "--name",
                                  "Òptica geomètrica").split()[0]
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.stop()
-        cls.stop_orca()
-        cls.display.stop()
-        shutil.rmtree(cls.tmp, ignore_errors=True)
 
     def test_a_slider_its_value_and_the_change(self):
         # The keyboard in the page, on the menu button, the last stop before
@@ -89,7 +90,7 @@ class Chromium(ListenedCase):
     def slider(self, name):
         """The handle's slider as Chromium hands it to assistive technologies
         on the accessibility bus."""
-        end = time.monotonic() + 20
+        end = time.monotonic() + PATIENCE
         while True:
             for app in pyatspi.Registry.getDesktop(0):
                 found = app and pyatspi.findDescendant(
@@ -101,7 +102,7 @@ class Chromium(ListenedCase):
 
     def value_text(self, i, text):
         """Waits for handle i's value in words to be `text`."""
-        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
             "return document.querySelectorAll('.handle')[arguments[0]]"
             ".getAttribute('aria-valuetext')", i) == text)
 
@@ -159,6 +160,36 @@ class Chromium(ListenedCase):
         self.key("Right", "de la lent")
         self.key("Return", "La predicció és a")
 
+    def test_told_after_each_step_however_long_the_rest(self):
+        # As a student steps: a key at once, or after resting on the handle
+        # (listening, then thinking), plain or with Shift's long step; each
+        # time the new value, then the page's short sentence of the change.
+        # The object's handle has the focus, at x 297 after the test above.
+        self.driver.execute_script(
+            "window.opticaWritten = 0;"
+            "new MutationObserver(() => window.opticaWritten++).observe("
+            "  document.getElementById('sceneChange'), {childList: true, characterData: true,"
+            "  subtree: true});")
+        x = 297
+        for rest, key, step in STEPS:
+            with self.subTest(rest=rest, key=key):
+                time.sleep(rest)  # the student's rest, not a wait for the page
+                x += step
+                written = self.driver.execute_script("return window.opticaWritten")
+                mark = self.orca.mark()
+                self.xdotool("key", key)
+                self.value_text(0, "x %d" % x)
+                sentence = WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
+                    "return window.opticaWritten > arguments[0] &&"
+                    "  document.getElementById('sceneChange').textContent", written))
+                said = self.orca.wait_to_say(sentence, mark)
+                self.assertIn("x %d" % x, said)
+
+
+# The steps of a student on a handle: (seconds of rest on it before the key,
+# the key, the step in pixels).
+STEPS = [(rest, key, step) for rest in (0, 6) for key, step in (("Left", -1),
+                                                                ("shift+Left", -10))] * 2
 
 if __name__ == "__main__":
     in_private_session()

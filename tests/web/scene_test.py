@@ -10,15 +10,14 @@ import json
 import os
 import re
 import tempfile
-import time
 
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import (BACKGROUND, RED, SOURCE, WINDOW_HEIGHT, WINDOW_WIDTH, BrowserCase, data_url,
-                     main, menu_as_read_aloud, start_browser)
+from browser import (BACKGROUND, PATIENCE, RED, SOURCE, WINDOW_HEIGHT, WINDOW_WIDTH, BrowserCase,
+                     data_url, main, menu_as_read_aloud, start_browser)
 
 MOUSE = interaction.POINTER_MOUSE
 TOUCH = interaction.POINTER_TOUCH
@@ -85,7 +84,7 @@ class SceneCase(BrowserCase):
 
     def wait_notice(self, index, text=None):
         """Waits for the notice's alert (0) or status (1), or for TEXT there."""
-        WebDriverWait(self.driver, 10).until(
+        WebDriverWait(self.driver, PATIENCE).until(
             lambda d: self.notice()[index] and (text is None or self.notice()[index] == text))
         return self.notice()[index]
 
@@ -195,7 +194,7 @@ class SceneLink(SceneCase):
         self.driver.find_element("id", "mnuEscena").click()  # an open menu closes
         # As when the fragment is edited in the address bar and Enter pressed.
         self.driver.execute_script("location.hash = arguments[0]", beyond)
-        WebDriverWait(self.driver, 5).until(lambda d: self.canvas() == wanted)
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: self.canvas() == wanted)
         self.assertEqual(self.checked(), ["true", "false"])
         self.assertIn("a més de dues distàncies focals", self.said())
         self.assertFalse(self.driver.find_element("id", "menuEscena").is_displayed())
@@ -213,10 +212,10 @@ class SceneLink(SceneCase):
         self.assertEqual(self.checked(), ["false", "true"])
         # Then the link emptied: the start-up scene, with nothing to say.
         self.driver.execute_script("location.hash = arguments[0]", beyond)
-        WebDriverWait(self.driver, 5).until(lambda d: self.canvas() == wanted)
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: self.canvas() == wanted)
         self.assertEqual(self.notice(), ("", ""))
         self.driver.execute_script("location.hash = ''")
-        WebDriverWait(self.driver, 5).until(lambda d: self.checked() == ["false", "true"])
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: self.checked() == ["false", "true"])
         self.assert_default_scene()
         self.assertEqual(self.errors(), [])
 
@@ -276,7 +275,7 @@ class ScenePictures(SceneCase):
     def saved(self, name):
         """The file the page saved as NAME, once the download has ended."""
         path = os.path.join(self.downloads, name)
-        WebDriverWait(self.driver, 20).until(lambda d: os.path.isfile(path) and not any(
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: os.path.isfile(path) and not any(
             f.endswith(".crdownload") for f in os.listdir(self.downloads)))
         with open(path, "rb") as f:
             return f.read()
@@ -358,10 +357,16 @@ class ScenePictures(SceneCase):
                     said = self.wait_notice(0)
                     self.assertTrue(said.startswith("No s'ha pogut desar %s: " % name), said)
                     self.assertIn("marc", said)
-            time.sleep(1)
-            self.assertEqual(os.listdir(self.downloads), [])
         finally:
             self.driver.switch_to.default_content()
+        # A download that the top page may make, asked for after the frame's
+        # choices: once it has landed, one they had started would be there too.
+        self.driver.execute_script(
+            "const a = document.createElement('a');"
+            "a.href = URL.createObjectURL(new Blob(['x'])); a.download = 'last.txt';"
+            "document.body.append(a); a.click();")
+        self.saved("last.txt")
+        self.assertEqual([f for f in os.listdir(self.downloads) if f != "last.txt"], [])
 
 
 # Each menu's button by the letter that Alt opens it with.
@@ -445,6 +450,40 @@ class MenuBar(SceneCase):
         return [(menu, [item]) for menu, items in zip("oie", letters) for item in items] + \
             self.MORE_CHOICES
 
+    def choice_done(self, menu, key):
+        """What tells that the choice KEY makes in the open MENU has done its
+        work, a test to call once the key is pressed: the link copied or a
+        picture saved has been told in the notice, the full screen was
+        entered, left or refused; any other choice ends within the key's own
+        handling, and its promises with it, which one more task in the page
+        follows."""
+        item = self.focused() if key == Keys.ENTER else self.driver.execute_script(
+            "const e = [...document.getElementById(arguments[0])"
+            "  .querySelectorAll('[aria-keyshortcuts]')].find("
+            "  (e) => e.getAttribute('aria-keyshortcuts').toLowerCase() === arguments[1]);"
+            "return e ? e.id : '';", menu, key)
+        if item in ("mnuCopia", "mnuDesa", "mnuDesaVectorial"):
+            self.driver.execute_script(
+                "window.opticaTold = 0;"
+                "if (!window.opticaToldWatched) {"
+                "  window.opticaToldWatched = true;"
+                "  new MutationObserver(() => window.opticaTold++).observe("
+                "    document.getElementById('notice'), {childList: true, characterData: true,"
+                "    subtree: true});"
+                "}")
+            return lambda: self.driver.execute_script("return window.opticaTold > 0")
+        if item == "mnuPantalla" and self.driver.execute_script(
+                "return document.fullscreenEnabled"):
+            self.driver.execute_script(
+                "window.opticaScreenEvents = 0;"
+                "if (!window.opticaScreenWatched) {"
+                "  window.opticaScreenWatched = true;"
+                "  for (const t of ['fullscreenchange', 'fullscreenerror'])"
+                "    document.addEventListener(t, () => window.opticaScreenEvents++);"
+                "}")
+            return lambda: self.driver.execute_script("return window.opticaScreenEvents > 0")
+        return lambda: self.driver.execute_async_script("setTimeout(arguments[0], 0)") is None
+
     def test_the_focus_goes_back_where_it_was(self):
         downloads = tempfile.mkdtemp(dir=self.tmp)
         self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
@@ -472,10 +511,11 @@ class MenuBar(SceneCase):
                     self.assertEqual(len(closing), 1)
                     if start == "page":
                         button = "mnu" + closing[0][len("menu"):]
+                    done = self.choice_done(closing[0], keys[-1])
                     self.press(keys[-1])
                     self.assertEqual(self.shown(), [])
                     # After the choice's own work (the link copied, a picture saved).
-                    time.sleep(0.2)
+                    WebDriverWait(self.driver, PATIENCE).until(lambda d: done())
                     self.assertEqual(self.driver.execute_script(
                         "return document.activeElement === (arguments[0] === 'handle' ? %s :"
                         " document.getElementById(arguments[1]))" % lens, start, button), True,
@@ -486,7 +526,7 @@ class MenuBar(SceneCase):
             "Object.defineProperty(navigator.clipboard, 'writeText', {configurable: true,"
             "  value: () => Promise.reject(new Error('no'))});" + lens + ".focus()")
         self.press((Keys.ALT, "e"), "c")
-        WebDriverWait(self.driver, 5).until(lambda d: self.focused() == "noticeLink")
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: self.focused() == "noticeLink")
         self.assertEqual(self.errors(), [])
 
     def test_by_mouse_and_finger(self):

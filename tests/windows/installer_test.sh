@@ -65,7 +65,7 @@ program=$(field 6 "$line")
 echo "start menu: the entry opened optica's window, from $program"
 # Closes the program before the next install, as a user would.
 wineserver -k
-sleep 1
+wineserver -w
 
 # timeout: a question shown by a silent installer would wait for ever.
 status=0

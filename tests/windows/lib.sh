@@ -55,9 +55,10 @@ stop_session() {
 }
 
 # window_line: the probe's line for optica's window (caption, client x, y,
-# width, height, program path; tab-separated), waiting up to a minute for it.
+# width, height, program path; tab-separated), waiting up to two minutes for
+# it, a ceiling for a loaded machine.
 window_line() {
-    local line deadline=$((SECONDS + 60))
+    local line deadline=$((SECONDS + 120))
     while [ "$SECONDS" -lt "$deadline" ]; do
         line=$(wine "$PROBE" 2>/dev/null | tr -d '\r' | grep -F "Lent convergent" | head -1 || true)
         if [ -n "$line" ]; then
@@ -66,7 +67,7 @@ window_line() {
         fi
         sleep 0.5
     done
-    fail "no window of optica after a minute; windows: $(wine "$PROBE" 2>/dev/null | tr -d '\r')"
+    fail "no window of optica after two minutes; windows: $(wine "$PROBE" 2>/dev/null | tr -d '\r')"
 }
 
 # field N LINE: the Nth tab-separated field.

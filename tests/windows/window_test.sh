@@ -54,6 +54,16 @@ bench_shot() {
     pixels "$SESSION_DIR/$1.png" 0 0 "$WIDTH" "$HEIGHT" >"$SESSION_DIR/$1.txt"
 }
 
+# changed NAME X0 Y0 X1 Y1: whether a pixel of that rectangle differs between
+# the shot "before" and the shot NAME.
+changed() {
+    awk -v x0="$2" -v y0="$3" -v x1="$4" -v y1="$5" \
+        '$1 < x0 || $1 > x1 || $2 < y0 || $2 > y1 { next }
+         NR == FNR { was[$1 " " $2] = $3; next }
+         was[$1 " " $2] != $3 { found = 1; exit }
+         END { exit !found }' "$SESSION_DIR/before.txt" "$SESSION_DIR/$1.txt"
+}
+
 # near NAME X Y COLOUR: whether the colour is within one pixel of (X, Y).
 near() {
     awk -v x="$2" -v y="$3" -v c="$4" \
@@ -62,9 +72,10 @@ near() {
 }
 
 # wait_for DESCRIPTION CHECK...: takes bench shots until every CHECK (a near
-# call, "!" in front for an absent colour) holds, for up to 30 seconds.
+# call, "!" in front for an absent colour) holds, for up to two minutes, a
+# ceiling for a loaded machine.
 wait_for() {
-    local description=$1 check ok deadline=$((SECONDS + 30))
+    local description=$1 check ok deadline=$((SECONDS + 120))
     shift
     while [ "$SECONDS" -lt "$deadline" ]; do
         bench_shot now
@@ -127,8 +138,10 @@ echo "drag: the lens followed to x 350"
 
 # The menu with the mouse: a click on "Opcions" at the bar's left end opens it
 # under the bar, and a click on its first item, "Trama", switches the grid on.
+bench_shot before
 xdotool mousemove --sync "$((cx + 20))" "$((cy + bar / 2))" click 1
-sleep 1
+# Its first item, "Trama", shows at the bench's top left.
+wait_for "the menu opened" "changed now 20 0 120 30"
 xdotool mousemove --sync "$((cx + 40))" "$((cy + bar + 13))" click 1
 wait_for "the grid switched on" "near now 25 110 $GREY" "near now 40 250 $GREY" "! near now 37 110 $GREY"
 echo "menu: Trama switched the grid on"

@@ -31,6 +31,9 @@ export function keepOffline(pageStarted) {
       offer();
       watch(reg.installing);
       reg.addEventListener("updatefound", () => watch(reg.installing));
+      // A visit does not always make the browser look for a new build (it
+      // may put that off): this one looks now. Offline, it finds nothing.
+      reg.update().catch(() => {});
     });
   }, (e) => {
     // The page works as well without; only a visit with no network misses it.
