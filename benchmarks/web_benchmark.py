@@ -16,8 +16,11 @@ interleaved the same way, and their ratio.
 Then the first picture: the time from the start of the page's navigation until
 the frame after its first scene is drawn, the median of 15 loads opened with no
 link and 15 opened with a scene's link, alternating.
-Prints "web paint us: N", "web move us: N", "web 4K paint us: N", "web 4K
-clear us: N", "web 4K paint / clear ratio: N", "web first picture ms: N" and
+Each paint is timed again with the lesson's tools on (the strip of numbers,
+the third ray, the 2F points).
+Prints "web paint us: N", "web move us: N", "web every tool paint us: N",
+"web 4K paint us: N", "web 4K clear us: N", "web 4K paint / clear ratio: N",
+"web 4K every tool paint / clear ratio: N", "web first picture ms: N" and
 "web first picture with a link ms: N".
 """
 
@@ -89,6 +92,14 @@ def heaviest_scene(case):
     case.hover(300, 250)
 
 
+def every_tool(case):
+    """The lesson's tools on the heaviest scene: the strip of numbers, the
+    third ray and the 2F points, as the native "every tool" benchmark has them."""
+    case.driver.execute_script(
+        "for (const i of ['mnuMesures', 'mnuTercerRaig', 'mnuPunts2F'])"
+        "  document.getElementById(i).click()")
+
+
 # Notes, in every page loaded, when the first scene is drawn (the page marks
 # itself ready then) and when the next frame comes, in milliseconds from the
 # start of the navigation.
@@ -130,6 +141,9 @@ def main():
         paint, move = driver.execute_script(TIME_JS, 61, 100)
         print("web paint us: %.2f" % paint)
         print("web move us: %.2f" % move)
+        every_tool(case)
+        driver.execute_script(TIME_JS, 5, 50)  # warm up
+        print("web every tool paint us: %.2f" % driver.execute_script(TIME_JS, 61, 100)[0])
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 3840, "height": 2160, "deviceScaleFactor": 1, "mobile": False})
         case.open()
@@ -140,6 +154,10 @@ def main():
         print("web 4K paint us: %.2f" % paint)
         print("web 4K clear us: %.2f" % clear)
         print("web 4K paint / clear ratio: %.2f" % (paint / clear))
+        every_tool(case)
+        driver.execute_script(FITTED_JS, 3, 10)  # warm up
+        paint, clear, _, _ = driver.execute_script(FITTED_JS, 31, 20)
+        print("web 4K every tool paint / clear ratio: %.2f" % (paint / clear))
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         plain, linked = first_pictures(driver, server.url)
         print("web first picture ms: %.1f" % plain)

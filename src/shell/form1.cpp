@@ -76,6 +76,13 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     Load();
 }
 
+Form1::~Form1()
+{
+    // The window's own teardown ends a drag, whose news must not reach the
+    // verdict's bar once the exercise it reads has gone.
+    view_->disconnect(verdict_);
+}
+
 void Form1::setVisible(bool visible)
 {
     if (visible && !sized_) {

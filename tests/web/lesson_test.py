@@ -7,13 +7,14 @@ Run with Debian's Python (/usr/bin/python3), which has python3-selenium.
 """
 
 import os
+import re
 import struct
 import tempfile
 
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.keys import Keys
 
-from browser import BLACK, RED, main
+from browser import BLACK, RED, SOURCE, main
 from scene_test import SceneCase
 
 MOUSE = interaction.POINTER_MOUSE
@@ -210,6 +211,24 @@ class Exercise(LessonCase):
         self.gesture(MOUSE, [(100, 175), (120, 175)])
         self.assertIn("objecte=120&", self.link())
         self.assertIn("fixat=lent,focal", self.link())
+        self.assertEqual(self.errors(), [])
+
+
+class GuideExercises(LessonCase):
+    def test_each_opens_as_the_guide_writes_it(self):
+        # The guide's links with the lesson's tools, its exercises among them:
+        # each opens without a word of complaint, its tools, prediction and
+        # locks as written, since the page's own link for it is the same.
+        with open(os.path.join(SOURCE, "docs", "guia.md"), encoding="utf-8") as f:
+            links = re.findall(r"^Enllaç: `(#v=2&[^`]*)`$", f.read(), re.M)
+        self.assertGreaterEqual(len(links), 10)
+        for link in links:
+            with self.subTest(link=link):
+                self.open_fresh(self.server.url + link)
+                self.assertEqual(self.notice(), ("", ""))
+                self.assertEqual("#" + self.link(), link)
+                if "prediccio=1" in link:
+                    self.assertTrue(self.comprova_shown())
         self.assertEqual(self.errors(), [])
 
 

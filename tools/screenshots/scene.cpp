@@ -66,6 +66,8 @@ void CheckedPrediction(Form1& window)
     if (!window.exercise().prediction.checked) {
         throw std::runtime_error("Comprova left the prediction unchecked");
     }
+    // The window grows by the verdict's bar from the event loop, as the strip's.
+    QCoreApplication::processEvents();
 }
 
 // Through the widget's own handler, as a real pointer would: the handler
