@@ -63,10 +63,15 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
             FitVerdictBar(false);
         }
     });
-    connect(view_, &BenchView::PredictionChecked, verdict_, [this](const QString& verdict) {
-        FitVerdictBar(true);
-        verdict_->showMessage(verdict);
-    });
+    // Once the menu that asked has closed: a bar shown inside the menu's own
+    // click leaves the menu bar deaf to Alt.
+    connect(
+        view_, &BenchView::PredictionChecked, verdict_,
+        [this](const QString& verdict) {
+            FitVerdictBar(true);
+            verdict_->showMessage(verdict);
+        },
+        Qt::QueuedConnection);
     // A change of the bench after the check starts a new prediction.
     connect(view_, &BenchView::SceneChanged, verdict_, [this] {
         if (!exercise_.prediction.checked) {

@@ -97,6 +97,7 @@ TEST_F(ExerciseWindow, AMarkerPlacedByTheMouseAndCheckedByComprova)
     const QString verdict = told.last().at(0).toString();
     EXPECT_TRUE(verdict.startsWith(QStringLiteral("La predicció és a "))) << verdict.toStdString();
     // Written under the bench too, for every student to read; the bench keeps its size.
+    QCoreApplication::processEvents();
     EXPECT_FALSE(form.verdictBar().isHidden());
     EXPECT_EQ(form.verdictBar().currentMessage(), verdict);
     QCoreApplication::processEvents();

@@ -128,10 +128,13 @@ class VirtualDisplay:
         # -noreset: the server must not reset when its last client leaves,
         # which a short-lived xdotool can be while a program still connects.
         # Its output goes to a file: a server that held the test's output
-        # open would keep the test runner waiting.
+        # open would keep the test runner waiting. -r: no key repeats, since
+        # the tests hold a menu's access key down until Orca names the menu,
+        # which on a loaded machine outlasted the repeat's delay and typed the
+        # letter again and again, closing the menu it had opened.
         with open(log, "w") as out:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", size,
+                ["Xvfb", "-displayfd", str(write), "-noreset", "-r", "-screen", "0", size,
                  "-nolisten", "tcp"], pass_fds=(write,), stdin=subprocess.DEVNULL,
                 stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
         os.close(write)
