@@ -11,6 +11,7 @@ import os
 import re
 import shutil
 import tempfile
+import time
 
 from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.common.actions import interaction
@@ -418,6 +419,13 @@ class SiteVersions(BrowserCase):
         version = "%s-%d" % (found.group(1), v)
         with open(sw, "w") as f:
             f.write(text.replace(found.group(0), 'const CACHE = OWN + "%s"' % version))
+        # Each build a whole second apart at least: the test's server tells a
+        # file unchanged while its time, in whole seconds, is not past the one
+        # the browser was given, and builds written within one second then
+        # looked alike to the browser's check for a new worker.
+        when = time.time() + 10 * v
+        for name in ("optica.js", "app.js", "sw.js"):
+            os.utime(os.path.join(folder, name), (when, when))
         return version
 
     def running(self):
