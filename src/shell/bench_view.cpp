@@ -403,7 +403,6 @@ QString BenchView::CheckPrediction()
     TellScene();
     Announce(verdict);
     emit SceneChanged(verdict);
-    emit PredictionChecked(verdict);
     return verdict;
 }
 

@@ -86,8 +86,6 @@ signals:
     // one short sentence, which the bench also announces; never on a move,
     // and not when nothing a listener cares about changed.
     void SceneChanged(const QString& whatChanged);
-    // Comprova's verdict, once the image shows.
-    void PredictionChecked(const QString& verdict);
 
 protected:
     bool event(QEvent* event) override;

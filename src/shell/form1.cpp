@@ -54,38 +54,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     CreateMenu();
     view_ = new BenchView(state_, exercise_, items_, this);
     setCentralWidget(view_);
-    verdict_ = new QStatusBar(this);
-    verdict_->setSizeGripEnabled(false);
-    setStatusBar(verdict_);
-    verdict_->hide();
-    connect(mnuPrediccio_, &QAction::toggled, this, [this](bool on) {
-        if (!on) {
-            FitVerdictBar(false);
-        }
-    });
-    // Once the menu that asked has closed: a bar shown inside the menu's own
-    // click leaves the menu bar deaf to Alt.
-    connect(
-        view_, &BenchView::PredictionChecked, verdict_,
-        [this](const QString& verdict) {
-            FitVerdictBar(true);
-            verdict_->showMessage(verdict);
-        },
-        Qt::QueuedConnection);
-    // A change of the bench after the check starts a new prediction.
-    connect(view_, &BenchView::SceneChanged, verdict_, [this] {
-        if (!exercise_.prediction.checked) {
-            verdict_->clearMessage();
-        }
-    });
     Load();
-}
-
-Form1::~Form1()
-{
-    // The window's own teardown ends a drag, whose news must not reach the
-    // verdict's bar once the exercise it reads has gone.
-    view_->disconnect(verdict_);
 }
 
 void Form1::setVisible(bool visible)
@@ -232,17 +201,6 @@ void Form1::FitStrip(bool shown)
     // gave it; a full or maximized window keeps its size, and before the first show the
     // window takes its size from the bench's.
     GrowBy(shown ? StripHeight : -StripHeight);
-}
-
-void Form1::FitVerdictBar(bool shown)
-{
-    verdict_->clearMessage();
-    if (shown == !verdict_->isHidden()) {
-        return;
-    }
-    const int height = verdict_->sizeHint().height();
-    verdict_->setVisible(shown);
-    GrowBy(shown ? height : -height);
 }
 
 void Form1::GrowBy(int by)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QStatusBar>
 #include <functional>
 
 #include "bench/bench_state.h"
@@ -23,9 +22,6 @@ class Form1 final : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
-    Form1(const Form1&) = delete;
-    Form1& operator=(const Form1&) = delete;
 
     static QString Caption();
 
@@ -67,10 +63,6 @@ public:
     QAction& mnuDesa() { return *mnuDesa_; }
     QAction& mnuDesaVectorial() { return *mnuDesaVectorial_; }
     QAction& mnuPantalla() { return *mnuPantalla_; }
-    // Under the bench from the first Comprova until Predicció goes off: the
-    // verdict, for every student to read, until a change starts a new
-    // prediction.
-    QStatusBar& verdictBar() { return *verdict_; }
 
 protected:
     // Escape leaves the full screen.
@@ -86,7 +78,6 @@ private:
     void ToggleOption();
     void ShowFullScreen(bool full);
     void FitStrip(bool shown);
-    void FitVerdictBar(bool shown);
     // The window grows or shrinks by `by` pixels, once the menu that asked
     // has closed and given the keyboard back.
     void GrowBy(int by);
@@ -107,7 +98,6 @@ private:
     QAction* mnuPunts_ = nullptr;
     QAction* mnuPrediccio_ = nullptr;
     QAction* mnuComprova_ = nullptr;
-    QStatusBar* verdict_ = nullptr;
     OptionItems items_{};
     QMenu* mnuEscena_ = nullptr;
     QAction* mnuCopia_ = nullptr;

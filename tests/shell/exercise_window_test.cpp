@@ -96,12 +96,6 @@ TEST_F(ExerciseWindow, AMarkerPlacedByTheMouseAndCheckedByComprova)
     ASSERT_FALSE(told.isEmpty());
     const QString verdict = told.last().at(0).toString();
     EXPECT_TRUE(verdict.startsWith(QStringLiteral("La predicció és a "))) << verdict.toStdString();
-    // Written under the bench too, for every student to read; the bench keeps its size.
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(form.verdictBar().isHidden());
-    EXPECT_EQ(form.verdictBar().currentMessage(), verdict);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(view().size(), QSize(563, 316));
     const QImage after = Shown();
     EXPECT_GT(CountOf(after, kImageRed), 0);
     EXPECT_GT(CountOf(after, kMarkerPurple), 0);
@@ -118,7 +112,6 @@ TEST_F(ExerciseWindow, AMarkerPlacedByTheMouseAndCheckedByComprova)
 
     // Predicció off: today's bench and link again.
     form.mnuPrediccio().trigger();
-    EXPECT_TRUE(form.verdictBar().isHidden());
     EXPECT_EQ(CountOf(Shown(), kMarkerPurple), 0);
     EXPECT_EQ(ClipboardLinkText(form.bench(), form.Options(), form.exercise()).rfind("#v=1&", 0),
               0U);

@@ -66,11 +66,6 @@ void CheckedPrediction(Form1& window)
     if (!window.exercise().prediction.checked) {
         throw std::runtime_error("Comprova left the prediction unchecked");
     }
-    // The verdict's bar shows once Comprova's menu has closed, and the window
-    // grows by it after that: two turns of the event loop.
-    for (int turn = 0; turn < 2; ++turn) {
-        QCoreApplication::processEvents();
-    }
 }
 
 // Through the widget's own handler, as a real pointer would: the handler
