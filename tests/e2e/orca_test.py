@@ -191,7 +191,9 @@ class Desktop(ListenedCase):
         # waits, nothing is told of the image).
         self.open_menu("i", "Mesures")
         self.key("p", "Predicció desactivada")
-        for _ in range(4):
+        # Round the bench and its five handles from wherever the focus is:
+        # on the bench as a whole, or on a handle.
+        for _ in range(6):
             said = self.key("shift+Tab", "slider")
             if any(s.startswith("Objecte slider") for s in said):
                 break
