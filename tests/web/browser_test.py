@@ -756,7 +756,7 @@ class Failures(KeyboardCase):
                 self.open()
                 self.driver.execute_script(self.TRAP_JS + "const m = window.optica.module();" + spoil)
                 act()
-                WebDriverWait(self.driver, 20).until(
+                WebDriverWait(self.driver, PATIENCE).until(
                     lambda d: d.execute_script("return window.opticaFailed === true"))
                 message = self.driver.find_element("id", "message")
                 self.assertTrue(message.is_displayed())
