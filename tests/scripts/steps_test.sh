@@ -27,7 +27,8 @@ unset_var() { echo "\$no_such_variable"; mark after-unset; }
 good() { mark good; }
 $1
 EOF
-    bash "$work/script" >"$work/output" 2>&1
+    mkdir -p "$work/tmp"
+    TMPDIR=$work/tmp bash "$work/script" >"$work/output" 2>&1
 }
 ran() { [ -e "$work/ran-$1" ]; }
 
@@ -58,6 +59,20 @@ step second good
 steps_end"
 [ $? -ne 0 ] || fail "a failed --stop step did not fail the script"
 ran good && fail "the step after a failed --stop step ran"
+
+# The end of the log repeats what failed: a test that ctest marked failed,
+# with its output, though many lines came after it; else the step's last lines.
+run "ctest_like() { echo ' 3/9 Test  #4: web.browser.Fit ...***Failed  1.2 sec'; echo 'FAIL: the frame is too small'; seq 1 200; false; }
+late_error() { seq 1 100; echo 'error: no such file'; false; }
+step first ctest_like
+step second late_error
+steps_end"
+report=$(sed -n '/^== what failed in first$/,$p' "$work/output")
+grep -q 'web.browser.Fit .*Failed' <<<"$report" || fail "the failed test is not repeated at the end: $report"
+grep -q 'FAIL: the frame is too small' <<<"$report" || fail "the failed test's output is not repeated: $report"
+grep -q '^== what failed in second$' <<<"$report" || fail "the second failed step has no summary: $report"
+grep -q 'error: no such file' <<<"$report" || fail "a failed step's last lines are not repeated: $report"
+[ -z "$(ls -A "$work/tmp")" ] || fail "the steps' logs were left behind: $(ls -A "$work/tmp")"
 
 # A step in a condition would run its command with set -e ignored.
 run "step first broken || true

@@ -128,6 +128,17 @@ class FittedCase(BrowserCase):
     def ratio(self):
         return self.driver.execute_script("return window.optica.ratio()")
 
+    def wait_fitted(self, width, height):
+        """Until the page has fitted a new viewport: a resize comes after the
+        change of full screen, and on a loaded machine frames later."""
+        def fitted(d):
+            left, top, right, bottom = self.box("#app")
+            return abs(right - left - width) <= 2 or abs(bottom - top - height) <= 2
+        try:
+            WebDriverWait(self.driver, PATIENCE, poll_frequency=0.1).until(fitted)
+        except TimeoutException:
+            pass  # assert_fills says how it differs
+
     def assert_fills(self, width, height):
         """The menu bar and the bench fill the viewport's width or height,
         whichever binds, centred, and the bench's ratio is the scale's."""
@@ -284,11 +295,13 @@ class FullScreen(FittedCase):
         self.driver.find_element("id", "mnuPantalla").click()
 
     def wait_full_screen(self, wanted):
+        # The element changes first; the item's check follows on the
+        # browser's fullscreenchange event, a moment later.
+        checked = "true" if wanted else "false"
         WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
-            "return !!document.fullscreenElement") == wanted)
-        self.assertEqual(self.driver.execute_script(
-            "return document.getElementById('mnuPantalla').getAttribute('aria-checked')"),
-            "true" if wanted else "false")
+            "return [!!document.fullscreenElement, "
+            "document.getElementById('mnuPantalla').getAttribute('aria-checked')]")
+            == [wanted, checked])
         return self.driver.execute_script("return [innerWidth, innerHeight]")
 
     def test_the_item_enters_and_leaves_full_screen(self):
@@ -299,12 +312,14 @@ class FullScreen(FittedCase):
         self.choose_full_screen()
         width, height = self.wait_full_screen(True)
         self.assertNotEqual((width, height), (PAGE_WIDTH, WINDOW_HEIGHT))
+        self.wait_fitted(width, height)
         self.assert_fills(width, height)
         self.assertGreater(self.column_has(350, BROWN), 200)
         self.assertEqual(self.screen_against_canvas(), 0)
         # And out again, by its letter.
         self.press((Keys.ALT, "e"), "p")
         self.assertEqual(self.wait_full_screen(False), [PAGE_WIDTH, WINDOW_HEIGHT])
+        self.wait_fitted(PAGE_WIDTH, WINDOW_HEIGHT)
         self.assertEqual(self.ratio(), 1)
         self.assertEqual(self.lens_value(), "350")
 
@@ -417,17 +432,6 @@ class Frames(FittedCase):
                                  "after")
                 self.driver.switch_to.frame(self.driver.find_element("tag name", "iframe"))
                 self.assertEqual(self.uncaught(), [])
-
-    def wait_fitted(self, width, height):
-        """Until the page has fitted a new viewport: the frame's resize comes
-        after the change of full screen, and on a loaded machine frames later."""
-        def fitted(d):
-            left, top, right, bottom = self.box("#app")
-            return abs(right - left - width) <= 2 or abs(bottom - top - height) <= 2
-        try:
-            WebDriverWait(self.driver, 20, poll_frequency=0.1).until(fitted)
-        except TimeoutException:
-            pass  # assert_fills says how it differs
 
     def test_full_screen_where_the_frame_allows_it(self):
         self.open_frame("another-site")
