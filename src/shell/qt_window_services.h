@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPen>
 #include <QPointF>
 #include <QRect>
@@ -72,6 +73,34 @@ private:
     };
     const QStaticText& LabelOf(std::string_view utf8Text);
 
+    // A clear and the solid fills of one colour right after it (the grid, line
+    // by line) are held back until something else is drawn: filled one row of
+    // a column at a time they cost more than the clear, and they make the same
+    // picture paint after paint. That picture is kept as bands of rows, each
+    // the repeat of a few rows (the grid's are those of one square): filling a
+    // band with its rows as a texture reads little and costs about a clear.
+    struct Fill {
+        QRect pixels;
+        Rgb rgb;
+        friend bool operator==(const Fill&, const Fill&) = default;
+    };
+    struct Band {
+        QRect rows;
+        QBrush tile;
+    };
+    struct Backdrop {
+        QRect area;
+        QRgb paper = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        std::vector<Fill> fills;
+        std::vector<Band> bands;     // none where the picture has too many
+        std::vector<QRect> outside;  // the parts of the fills beyond the area
+    };
+    QImage::Format HoldableFormat() const;
+    void Release();
+    void DrawHeld();
+    void KeepBackdrop(QImage::Format format);
+
     void Stroke(float x1, float y1, float x2, float y2, Rgb colour);
     void StrokeScaled(float x1, float y1, float x2, float y2, const Pens& pens);
     QAction& ActionOf(MenuOption item) const;
@@ -85,6 +114,9 @@ private:
     Rgb foreColor_;
     std::vector<Pens> pens_;
     std::vector<Label> labels_;
+    bool holding_ = false;  // a clear held back, and held_ after it
+    std::vector<Fill> held_;
+    Backdrop backdrop_;
     DrawStyle drawStyle_ = DrawStyle::Solid;
     QPointF textPos_;
     MousePointer pointer_ = MousePointer::Default;
