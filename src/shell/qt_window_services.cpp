@@ -99,6 +99,46 @@ std::vector<Rows> BandsOf(const QImage& picture)
     return bands;
 }
 
+// Pixels around a text's box that a picture of it looks at for ink.
+constexpr int kInkMargin = 8;
+constexpr std::size_t kKeptTextPictures = 16;
+// Beyond this a coordinate is far off every area; boxes are clamped to it.
+constexpr double kFar = 1e6;
+
+double Near(double v)
+{
+    return std::clamp(v, -kFar, kFar);
+}
+
+// Whether the segment comes within `box` (a NaN end: as if it did).
+bool Meets(const QLineF& line, const QRectF& box)
+{
+    const double x = line.x1();
+    const double y = line.y1();
+    const double dx = line.x2() - x;
+    const double dy = line.y2() - y;
+    if (std::isnan(dx) || std::isnan(dy)) {
+        return true;
+    }
+    double from = 0;
+    double to = 1;
+    // The part of the segment on the inner side of each edge of the box.
+    const auto clip = [&](double p, double q) {
+        if (p == 0) {
+            return q >= 0;
+        }
+        const double t = q / p;
+        if (p < 0) {
+            from = std::max(from, t);
+        } else {
+            to = std::min(to, t);
+        }
+        return from <= to;
+    };
+    return clip(-dx, x - box.left()) && clip(dx, box.right() - x) && clip(-dy, y - box.top()) &&
+           clip(dy, box.bottom() - y);
+}
+
 // Parts of `r` outside `area`: above it, below it, and beside it in its rows.
 void AddOutside(const QRect& r, const QRect& area, std::vector<QRect>& parts)
 {
@@ -173,6 +213,7 @@ void QtWindowServices::BeginPaint(QPainter& painter, const QRect& area, const QC
 {
     painter_ = &painter;
     holding_ = false;
+    plain_ = false;
     clearArea_ = area;
     clearColour_ = paper;
     // Device pixels per client pixel: above 1 on a high-density screen, or when
@@ -200,7 +241,14 @@ void QtWindowServices::Cls()
         return;
     }
     Release();
-    if (HoldableFormat() != QImage::Format_Invalid) {
+    plainFormat_ = HoldableFormat();
+    plain_ = plainFormat_ != QImage::Format_Invalid;
+    touched_.clear();
+    touchedLines_.clear();
+    if (plain_) {
+        // What the last paint with pictures printed, and what this one does.
+        std::swap(printedBefore_, printedNow_);
+        printedNow_.clear();
         holding_ = true;
         held_.clear();
         return;
@@ -335,9 +383,10 @@ void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, Rgb colour
     const Pens& pens = PensOf(colour);
     if (drawStyle_ == DrawStyle::Solid) {
         if (const auto pixels = StraightSegmentPixels(x1, y1, x2, y2, ratio_)) {
+            const QRect filled(pixels->x, pixels->y, pixels->width, pixels->height);
+            Touch(filled);
             if (holding_ && (held_.empty() || held_.front().rgb == colour)) {
-                held_.push_back(
-                    {QRect(pixels->x, pixels->y, pixels->width, pixels->height), colour});
+                held_.push_back({filled, colour});
                 return;
             }
             Release();
@@ -353,6 +402,9 @@ void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, Rgb colour
     if (ratio_ != 1.0) {
         StrokeScaled(x1, y1, x2, y2, pens);
         return;
+    }
+    if (plain_) {
+        touchedLines_.emplace_back(x1, y1, x2, y2);
     }
     painter_->setPen(drawStyle_ == DrawStyle::Dotted ? pens.dotted : pens.solid);
     painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -410,9 +462,127 @@ void QtWindowServices::Print(std::string_view utf8Text)
         return;
     }
     Release();
+    if (PrintFromPicture(utf8Text)) {
+        return;
+    }
     painter_->setPen(PensOf(foreColor_).solid);
     // Placed by its top-left corner, as the text position is.
-    painter_->drawStaticText(textPos_, LabelOf(utf8Text));
+    const QStaticText& text = LabelOf(utf8Text);
+    painter_->drawStaticText(textPos_, text);
+    if (plain_) {
+        const QPointF corner(Near(textPos_.x()), Near(textPos_.y()));
+        Touch(QRectF(corner, text.size())
+                  .adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin)
+                  .toAlignedRect());
+    }
+}
+
+bool QtWindowServices::PrintFromPicture(std::string_view utf8Text)
+{
+    const double x = textPos_.x();
+    const double y = textPos_.y();
+    if (!plain_ || x != std::floor(x) || y != std::floor(y) || std::abs(x) > kFar ||
+        std::abs(y) > kFar) {
+        return false;
+    }
+    const TextPicture* t = PictureOf(utf8Text);
+    if (t == nullptr || t->picture.isNull()) {
+        return false;
+    }
+    if (t->ink.isEmpty()) {
+        return true;
+    }
+    const QRect ink = t->ink.translated(static_cast<int>(x), static_cast<int>(y));
+    if (!clearArea_.contains(ink) || !Untouched(ink)) {
+        return false;
+    }
+    painter_->drawImage(ink.topLeft(), t->picture);
+    Touch(ink);
+    return true;
+}
+
+const QtWindowServices::TextPicture* QtWindowServices::PictureOf(std::string_view utf8Text)
+{
+    const Rgb rgb = foreColor_;
+    const QRgb paper = clearColour_.rgba();
+    const QFont& font = painter_->font();
+    for (const TextPicture& t : textPictures_) {
+        if (t.utf8 == utf8Text && t.rgb == rgb && t.paper == paper && t.format == plainFormat_ &&
+            t.font == font) {
+            return &t;
+        }
+    }
+    const bool before =
+        std::any_of(printedBefore_.begin(), printedBefore_.end(),
+                    [&](const Printed& p) { return p.utf8 == utf8Text && p.rgb == rgb; });
+    printedNow_.push_back({std::string(utf8Text), rgb});
+    if (!before) {
+        return nullptr;
+    }
+    TextPicture t{std::string(utf8Text), rgb, paper, plainFormat_, font, QRect(), QImage()};
+    const QStaticText& text = LabelOf(utf8Text);
+    const QSize box(static_cast<int>(std::ceil(text.size().width())) + 2 * kInkMargin,
+                    static_cast<int>(std::ceil(text.size().height())) + 2 * kInkMargin);
+    QImage scratch(box, plainFormat_);
+    // The font takes its size in pixels from the resolution of what is painted on.
+    const QPaintDevice& shown = *painter_->device();
+    scratch.setDotsPerMeterX(qRound(shown.logicalDpiX() / 0.0254));
+    scratch.setDotsPerMeterY(qRound(shown.logicalDpiY() / 0.0254));
+    if (scratch.logicalDpiX() == shown.logicalDpiX() &&
+        scratch.logicalDpiY() == shown.logicalDpiY()) {
+        {
+            QPainter painter(&scratch);
+            painter.setRenderHints(painter_->renderHints());
+            painter.fillRect(scratch.rect(), clearColour_);
+            painter.setFont(font);
+            painter.setPen(PensOf(rgb).solid);
+            painter.drawStaticText(QPointF(kInkMargin, kInkMargin), text);
+        }
+        // The inked pixels' box; none may lie on the scratch's edge, which
+        // would mean the ink went further.
+        const auto paperPixel = reinterpret_cast<const QRgb*>(scratch.constScanLine(0))[0];
+        QRect ink;
+        for (int row = 0; row < scratch.height(); ++row) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(scratch.constScanLine(row));
+            for (int col = 0; col < scratch.width(); ++col) {
+                if (pixels[col] != paperPixel) {
+                    ink |= QRect(col, row, 1, 1);
+                }
+            }
+        }
+        if (ink.isEmpty() || scratch.rect().adjusted(1, 1, -1, -1).contains(ink)) {
+            t.ink = ink.translated(-kInkMargin, -kInkMargin);
+            t.picture = ink.isEmpty() ? QImage(1, 1, plainFormat_) : scratch.copy(ink);
+        }
+    }
+    if (textPictures_.size() < kKeptTextPictures) {
+        textPictures_.push_back(std::move(t));
+        return &textPictures_.back();
+    }
+    TextPicture& replaced = textPictures_[nextTextPicture_];
+    nextTextPicture_ = (nextTextPicture_ + 1) % kKeptTextPictures;
+    replaced = std::move(t);
+    return &replaced;
+}
+
+bool QtWindowServices::Untouched(const QRect& r) const
+{
+    for (const QRect& t : touched_) {
+        if (t.intersects(r)) {
+            return false;
+        }
+    }
+    // A one-pixel line sets pixels up to a pixel off its course.
+    const QRectF near = QRectF(r).adjusted(-2, -2, 2, 2);
+    return std::none_of(touchedLines_.begin(), touchedLines_.end(),
+                        [&](const QLineF& line) { return Meets(line, near); });
+}
+
+void QtWindowServices::Touch(const QRect& r)
+{
+    if (plain_) {
+        touched_.push_back(r);
+    }
 }
 
 void QtWindowServices::SetMousePointer(MousePointer shape)
