@@ -101,7 +101,9 @@ std::vector<Rows> BandsOf(const QImage& picture)
 
 // Pixels around a text's box that a picture of it looks at for ink.
 constexpr int kInkMargin = 8;
-constexpr std::size_t kKeptTextPictures = 16;
+// Room for every text of a scene with every tool on, twice over, so that no
+// picture a paint uses is pushed out by another of the same paint.
+constexpr std::size_t kKeptTextPictures = 32;
 // Beyond this a coordinate is far off every area; boxes are clamped to it.
 constexpr double kFar = 1e6;
 
