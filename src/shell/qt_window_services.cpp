@@ -514,9 +514,8 @@ const QtWindowServices::TextPicture* QtWindowServices::PictureOf(std::string_vie
             return &t;
         }
     }
-    const bool before =
-        std::any_of(printedBefore_.begin(), printedBefore_.end(),
-                    [&](const Printed& p) { return p.utf8 == utf8Text && p.rgb == rgb; });
+    const bool before = std::ranges::any_of(
+        printedBefore_, [&](const Printed& p) { return p.utf8 == utf8Text && p.rgb == rgb; });
     printedNow_.push_back({std::string(utf8Text), rgb});
     if (!before) {
         return nullptr;
@@ -576,8 +575,8 @@ bool QtWindowServices::Untouched(const QRect& r) const
     }
     // A one-pixel line sets pixels up to a pixel off its course.
     const QRectF near = QRectF(r).adjusted(-2, -2, 2, 2);
-    return std::none_of(touchedLines_.begin(), touchedLines_.end(),
-                        [&](const QLineF& line) { return Meets(line, near); });
+    return std::ranges::none_of(touchedLines_,
+                                [&](const QLineF& line) { return Meets(line, near); });
 }
 
 void QtWindowServices::Touch(const QRect& r)
