@@ -84,6 +84,11 @@ class Desktop(ListenedCase):
 
     def open_menu(self, letter="o", first="Trama"):
         """Opens the menu of the access key, once Orca names its first item."""
+        # Orca names an item as its focus moves there. A menu opened before it
+        # has followed the focus back from the last one (at once after it
+        # closed, or later on a loaded machine) finds it still on that item,
+        # and it skips the move back as stale: no move, nothing said.
+        self.orca.wait_for_focus_off("menu item")
         for attempt in range(3):
             mark = self.orca.mark()
             self.xdotool("windowfocus", "--sync", self.window)
