@@ -196,6 +196,9 @@ class Desktop(ListenedCase):
         # waits, nothing is told of the image).
         self.open_menu("i", "Mesures")
         self.key("p", "Predicció desactivada")
+        # Orca says where the focus went back to after the menu's close, and
+        # that sentence must not pass for the first step's below.
+        self.orca.wait_for_focus_off("menu item")
         # Round the bench and its five handles from wherever the focus is:
         # on the bench as a whole, or on a handle.
         for _ in range(6):

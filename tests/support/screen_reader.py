@@ -224,6 +224,7 @@ class Orca:
         self._read = 0  # bytes of the log read so far
         self._said = []
         self._locus = None  # the role of the object Orca last had the focus on
+        self._said_at_locus = 0  # how many sentences it had said when its focus moved there
         # Its own words (role names) in English, whatever the machine's locale.
         env = dict(env, LANG="C.UTF-8", LANGUAGE="C", LC_ALL="C.UTF-8")
         self.output = open(os.path.join(self.folder, "orca.out"), "w")
@@ -271,17 +272,22 @@ class Orca:
                 self._said.append(m.group(1))
             elif LOCUS.search(line):
                 roles = OBJECT_ROLE.findall(line)
-                if roles:
+                if roles and roles[-1] != self._locus:
                     self._locus = roles[-1]
+                    self._said_at_locus = len(self._said)
         return list(self._said)
 
     def wait_for_focus_off(self, role, timeout=PATIENCE):
         """Until Orca's focus has left an object of the role (as once a menu
-        has closed and Orca has followed the focus back). Nothing to wait
-        for where its log never says where its focus is."""
+        has closed and Orca has followed the focus back) and it has said
+        where the focus went, so that no word of that move comes after.
+        Nothing to wait for where its log never says where its focus is."""
         end = time.monotonic() + timeout
         self.spoken()
-        while self._locus == role and time.monotonic() < end:
+        while self._locus == role or (self._locus is not None and
+                                      len(self._said) == self._said_at_locus):
+            if time.monotonic() > end:
+                return
             time.sleep(0.1)
             self.spoken()
 
