@@ -185,6 +185,28 @@ TEST(Measurements, NoImageAtTheFocalPointIsSaidInWords)
     }
 }
 
+// A focus or an object a pixel from the lens: the equation's lengths take the
+// decimals that show them, and none reads as a division by zero; the cells
+// keep their one decimal.
+TEST(Measurements, NoDivisionByZeroAPixelFromTheLens)
+{
+    BenchState focus = test::DefaultBench();
+    focus.FocalLength = 1;
+    const SceneFacts f = FactsOf(focus, {});
+    EXPECT_EQ(MeasurementCells(f, false)[2], "f\u2032 = 0,0 cm");
+    const std::string equation = LensEquationText(f, false);
+    EXPECT_NE(equation.find("= 1/0,04 = 1/f\u2032"), std::string::npos) << equation;
+
+    BenchState object = test::DefaultBench();
+    object.ObjectX = object.LensX - 1;
+    for (const bool hidden : {false, true}) {
+        const std::string text = LensEquationText(FactsOf(object, {}), hidden);
+        EXPECT_NE(text.find("1/(\u22120,04)"), std::string::npos) << text;
+        EXPECT_EQ(text.find("1/0,0 "), std::string::npos) << text;
+        EXPECT_EQ(text.find("1/(\u22120,0)"), std::string::npos) << text;
+    }
+}
+
 // For a prediction, the image's numbers and the equation's result are not
 // shown, with an image or without one.
 TEST(Measurements, HiddenImageNumbers)
