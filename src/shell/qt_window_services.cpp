@@ -258,6 +258,19 @@ void QtWindowServices::Cls()
     painter_->fillRect(clearArea_, clearColour_);
 }
 
+void QtWindowServices::ClearBelow(float y)
+{
+    if (painter_ == nullptr) {
+        return;
+    }
+    Release();
+    // What was drawn there is still noted as drawn: a text over it is then
+    // printed glyph by glyph, never wrong, rather than copied.
+    painter_->fillRect(QRectF(clearArea_.left(), y, clearArea_.width(),
+                              clearArea_.bottom() + 1 - static_cast<qreal>(y)),
+                       clearColour_);
+}
+
 // The format of the image under the painter where a copy of a picture in that
 // format sets exactly the pixels the clear and fills would: one client pixel a
 // device pixel, at whole pixels, opaque, painted over; otherwise none.

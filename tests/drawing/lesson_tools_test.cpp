@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -253,6 +254,38 @@ TEST(Strip, OnlyWhileCheckedAndTheGridAboveIt)
     }
     EXPECT_EQ(ClientHeightWith(false), ClientHeight);
     EXPECT_EQ(ClientHeightWith(true), ClientHeight + StripHeight);
+}
+
+// The strip covers what the bench draws past its lower edge (a low axis: the
+// lens and the rays run on below it): its rows are blanked after the bench's
+// layers and before its own lines and texts. Without it, nothing is.
+TEST(Strip, CoversWhatTheBenchDrawsPastItsEdge)
+{
+    BenchState low = test::DefaultBench();
+    low.AxisY = 290;
+    const RecordingSurface on = Drawn(low, {MenuOption::Trama, MenuOption::Mesures});
+    const auto& calls = on.calls();
+    const auto clear = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
+        return c.op == RecordingSurface::Op::ClearBelow;
+    });
+    ASSERT_NE(clear, calls.end());
+    EXPECT_EQ(clear->y1, ClientHeight);
+    bool pastTheEdge = false;
+    for (auto c = calls.begin(); c != clear; ++c) {
+        pastTheEdge |= c->op == RecordingSurface::Op::Line && std::max(c->y1, c->y2) > ClientHeight;
+    }
+    EXPECT_TRUE(pastTheEdge) << "the scene draws nothing the strip must cover";
+    // The six numbers and the equation, all after it.
+    EXPECT_EQ(std::count_if(clear, calls.end(),
+                            [](const auto& c) { return c.op == RecordingSurface::Op::Print; }),
+              7);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const auto& c) { return c.op == RecordingSurface::Op::ClearBelow; }),
+              1);
+    const RecordingSurface off = Drawn(low, {MenuOption::Trama});
+    for (const auto& c : off.calls()) {
+        EXPECT_NE(c.op, RecordingSurface::Op::ClearBelow);
+    }
 }
 
 struct MarksCase {

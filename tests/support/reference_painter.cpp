@@ -34,6 +34,11 @@ void ReferencePainter::Cls()
     painter_.fillRect(area_, background_);
 }
 
+void ReferencePainter::ClearBelow(float y)
+{
+    painter_.fillRect(QRectF(area_.left(), y, area_.width(), area_.bottom() + 1 - y), background_);
+}
+
 void ReferencePainter::SetForeColor(Rgb colour)
 {
     fore_ = QColor(colour.r, colour.g, colour.b);

@@ -21,6 +21,7 @@ public:
     ReferencePainter(QPainter& painter, QRect area, QColor background, SceneOptions options);
 
     void Cls() override;
+    void ClearBelow(float y) override;
     void SetForeColor(Rgb colour) override;
     void SetDrawStyle(DrawStyle style) override;
     void Line(float x1, float y1, float x2, float y2) override;
