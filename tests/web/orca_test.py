@@ -106,6 +106,14 @@ class Chromium(ListenedCase):
             "return document.querySelectorAll('.handle')[arguments[0]]"
             ".getAttribute('aria-valuetext')", i) == text)
 
+    def bus_value(self, slider, wanted):
+        """Waits for the slider's value on the accessibility bus to be `wanted`."""
+        end = time.monotonic() + PATIENCE
+        while slider.queryValue().currentValue != wanted:
+            self.assertLess(time.monotonic(), end, "the bus's value is %r, not %r"
+                            % (slider.queryValue().currentValue, wanted))
+            time.sleep(0.1)
+
     def test_the_sliders_adjusted_through_the_accessibility_bus(self):
         # As a screen reader adjusts a slider without keys (swipes on a touch
         # screen, a switch, a voice): its increment and decrement actions and
@@ -117,7 +125,9 @@ class Chromium(ListenedCase):
         self.assertIn("decrement", names)
         actions.doAction(names.index("increment"))
         self.value_text(4, "alçada 142 sobre la vora inferior")
-        self.assertEqual(axis.queryValue().currentValue, 142)
+        # The bus learns the new value after the page has it, later still on
+        # a loaded machine.
+        self.bus_value(axis, 142)
 
         objecte = self.slider("Objecte")
         value = objecte.queryValue()
