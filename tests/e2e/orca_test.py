@@ -75,11 +75,15 @@ class Desktop(ListenedCase):
         return int(shell["HEIGHT"])
 
     def wait_for_height(self, height, timeout=30):
+        self.wait_for_window(lambda h: h == height, "%d" % height, timeout)
+
+    def wait_for_window(self, wanted, what, timeout=30):
+        """Waits for the window's height to be as `wanted` says."""
         end = time.monotonic() + timeout
-        while self.window_height() != height:
+        while not wanted(self.window_height()):
             if time.monotonic() > end:
-                raise AssertionError("the window is %d pixels high, not %d"
-                                     % (self.window_height(), height))
+                raise AssertionError("the window is %d pixels high, not %s"
+                                     % (self.window_height(), what))
             time.sleep(0.1)
 
     def open_menu(self, letter="o", first="Trama"):
@@ -175,12 +179,22 @@ class Desktop(ListenedCase):
                          and "1 entre s prima menys 1 entre s" in s], said)
         # The window grows by the strip before the menu opens again.
         self.wait_for_height(height + 60)
-        # Predicció, a marker put by the mouse, and Comprova's verdict.
+        # Predicció, a marker put by the mouse, and Comprova's verdict. The
+        # window grows by the verdict's line under the bench with Predicció.
         self.open_menu("i", "Mesures")
         self.key("p", "Predicció activada")
+        self.wait_for_window(lambda h: h > height + 60, "taller than with the strip alone")
         self.xdotool("mousemove", "--sync", str(x + 480), str(y + 290), "click", "1")
         self.open_menu("i", "Mesures")
+        mark = self.orca.mark()
         self.key("c", "La predicció és a ")
+        # Said once, though the line under the bench writes it too. Orca then
+        # presents the bench's handle again, the focus back from the menu:
+        # a menu opened before Orca has heard that finds Orca's focus still
+        # on the last menu's item, and Orca names no item of it.
+        self.orca.wait_to_say("Eix òptic slider", mark)
+        said = self.orca.spoken()[mark:]
+        self.assertEqual(len([s for s in said if "La predicció és a " in s]), 1, said)
 
     def test_whatever_the_rest_each_step_is_told(self):
         # As a student steps: a key at once, or after resting on the handle
@@ -189,14 +203,18 @@ class Desktop(ListenedCase):
         # the object's handle first, from the axis where the test above ends,
         # the object standing at x 298, and the prediction off (while one
         # waits, nothing is told of the image).
+        height = self.window_height()
         self.open_menu("i", "Mesures")
+        mark = self.orca.mark()
         self.key("p", "Predicció desactivada")
-        # Round the bench and its five handles from wherever the focus is:
-        # on the bench as a whole, or on a handle.
-        for _ in range(6):
-            said = self.key("shift+Tab", "slider")
-            if any(s.startswith("Objecte slider") for s in said):
-                break
+        self.wait_for_window(lambda h: h < height, "shorter without the verdict's line")
+        # The focus back from the menu, on the axis's handle where the test
+        # above left it, heard before the walk: said late, it passed for the
+        # first step's answer, and the walk went one handle too far. Then four
+        # steps back, each heard by its handle's name before the next.
+        self.orca.wait_to_say("Eix òptic slider", mark)
+        for name in ("Focus", "Lent", "Punta de l'objecte", "Objecte"):
+            said = self.key("shift+Tab", name + " slider")
         self.assertIn("Objecte slider 298", " ".join(said))
         x = 298
         for rest, key, step in STEPS:
