@@ -36,6 +36,7 @@ class NullSurface final : public WindowServices {
 public:
     explicit NullSurface(bool trama) : trama_(trama) {}
     void Cls() override {}
+    void ClearBelow(float) override {}
     void SetForeColor(Rgb) override {}
     void SetDrawStyle(DrawStyle) override {}
     void Line(float x1, float, float, float) override { benchmark::DoNotOptimize(x1); }

@@ -38,10 +38,18 @@ std::string Fixed(double value, int decimals)
 }
 
 // A length in the equation: "8,0", or "(−8,0)" where its sign must not run
-// into the operator before it.
+// into the operator before it. A length under a twentieth of a centimetre (a
+// pixel or so from the lens) takes the decimals that show it, so that no
+// "1/0,0" reads as a division by zero.
 std::string Term(double centimetres)
 {
-    const std::string text = Fixed(centimetres, 1);
+    std::string text = Fixed(centimetres, 1);
+    const auto readsAsZero = [&text] {
+        return text.find_first_of("123456789") == std::string::npos;
+    };
+    for (int decimals = 2; decimals <= 3 && centimetres != 0 && readsAsZero(); ++decimals) {
+        text = Fixed(centimetres, decimals);
+    }
     return text.starts_with(kMinus) ? "(" + text + ")" : text;
 }
 

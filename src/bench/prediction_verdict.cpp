@@ -125,7 +125,10 @@ std::string PredictionVerdict(const BenchState& s, const std::optional<BenchPoin
 
 std::string CheckPrediction(const BenchState& s, Prediction& p, bool mesures)
 {
-    p.checked = true;
+    // Without a marker the student is asked for one: the image stays hidden
+    // until there is a prediction to check it against.
+    BenchState drawn = s;
+    p.checked = p.marker.has_value() || !ComputeImage(drawn);
     return PredictionVerdict(s, p.marker, mesures);
 }
 

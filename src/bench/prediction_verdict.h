@@ -22,7 +22,8 @@ std::string PredictionVerdict(const BenchState& s, const std::optional<BenchPoin
                               bool mesures);
 
 // What "Comprova" does: the prediction becomes checked, so the image shows
-// with the marker, and the verdict is what to show and to tell.
+// with the marker, and the verdict is what to show and to tell. With no
+// marker placed it stays unchecked, unless no image forms.
 std::string CheckPrediction(const BenchState& s, Prediction& p, bool mesures);
 
 }  // namespace optica

@@ -19,6 +19,9 @@ std::string DescribeMeasured(const SceneFacts& f)
     std::string text = "Objecte a " + MeasuredPhrase(f, 0) + " de la lent, " +
                        std::string(PlacePhrase(f.place)) + ", d'alçada " + MeasuredPhrase(f, 3) +
                        ". Distància focal " + MeasuredPhrase(f, 2) + ". ";
+    if (f.imageHidden) {
+        return text + std::string(HiddenImagePhrase) + " " + OptionsPhrase(f.options);
+    }
     if (f.image == ImageKind::None) {
         return text + "No es forma imatge: els raigs surten de la lent paral·lels. " +
                OptionsPhrase(f.options);

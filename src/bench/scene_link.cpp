@@ -52,19 +52,26 @@ std::string Lowered(std::string_view typed)
     return out;
 }
 
-// The names as a person may type them: any case, and "alçada" with its
-// cedilla, written or percent-encoded (which the decoding has undone).
-std::optional<Part> PartNamed(std::string_view typed)
+// A name as a person may type it: any case, and "alçada" and "predicció"
+// with their accents, written or percent-encoded (which the decoding has
+// undone), as a part's name or in a list.
+std::string Canonical(std::string_view typed)
 {
-    const std::string name = Lowered(typed);
+    std::string name = Lowered(typed);
     if (name ==
         "al\xC3\xA7"
         "ada") {
-        return Height;
+        return "alcada";
     }
     if (name == "predicci\xC3\xB3") {
-        return Prediccio;
+        return "prediccio";
     }
+    return name;
+}
+
+std::optional<Part> PartNamed(std::string_view typed)
+{
+    const std::string name = Canonical(typed);
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         if (name == kNames[i]) {
             return static_cast<Part>(i);
@@ -193,7 +200,7 @@ std::string ReadList(std::string_view value, std::string_view part,
         if (item.empty()) {
             continue;
         }
-        const std::string name = Lowered(item);
+        const std::string name = Canonical(item);
         std::size_t i = 0;
         while (i < N && name != names[i]) {
             ++i;

@@ -23,6 +23,7 @@ constexpr double kColumnWidth = 185;
 void DrawStrip(const BenchState& s, WindowServices& w, bool hideImage)
 {
     const SceneFacts facts = FactsOf(s, {});
+    w.ClearBelow(ClientHeight);
     LineTo(w, 0, ClientHeight, ClientWidth, ClientHeight, Grey);
     w.SetForeColor(Black);
     const auto cells = MeasurementCells(facts, hideImage);

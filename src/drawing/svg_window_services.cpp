@@ -99,6 +99,11 @@ void SvgWindowServices::Cls()
     Rectangle(0, 0, static_cast<float>(width_), static_cast<float>(height_), {255, 255, 255});
 }
 
+void SvgWindowServices::ClearBelow(float y)
+{
+    Rectangle(0, y, static_cast<float>(width_), static_cast<float>(height_) - y, {255, 255, 255});
+}
+
 void SvgWindowServices::Rectangle(float x, float y, float width, float height, Rgb colour)
 {
     body_ += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) +

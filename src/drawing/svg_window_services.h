@@ -17,6 +17,7 @@ public:
     SvgWindowServices(int width, int height, SceneOptions options);
 
     void Cls() override;
+    void ClearBelow(float y) override;
     void SetForeColor(Rgb colour) override { fore_ = colour; }
     void SetDrawStyle(DrawStyle style) override { style_ = style; }
     void Line(float x1, float y1, float x2, float y2) override;

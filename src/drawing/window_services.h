@@ -37,6 +37,10 @@ public:
 
     // Blanks the whole client area in the window's background colour.
     virtual void Cls() = 0;
+    // Blanks the client area from row y down, the same way: the strip of
+    // numbers below the bench covers what the bench's layers drew past its
+    // lower edge, which the window's edge cut off before the strip was there.
+    virtual void ClearBelow(float y) = 0;
     // Colour of later Line calls without a colour of their own, and of Print.
     virtual void SetForeColor(Rgb colour) = 0;
     virtual void SetDrawStyle(DrawStyle style) = 0;

@@ -66,7 +66,7 @@ double StepToValue(const BenchState& s, Handle h, double value)
 std::optional<double> StepForKey(const BenchState& s, Handle h, SliderKey key, bool shift)
 {
     if (h == Handle::Marker) {
-        return std::nullopt;  // two ways to go: see MarkerKey
+        return std::nullopt;  // two ways to go: see HandleKey (exercise_handles.h)
     }
     const bool vertical = OrientationOf(h) == Orientation::Vertical;
     const double arrow = shift ? ShiftArrowStep : ArrowStep;

@@ -173,7 +173,11 @@ std::string BenchPage::PictureSvg() const
 {
     SvgWindowServices svg(ClientWidth, ClientHeightWith(Options().mesures), Options());
     optica::DrawPicture(state_, svg, exercise_);
-    return svg.Document(Caption, DescribeScene(state_, Options()));
+    // FactsOf takes a prediction as unchecked: once checked, the words tell
+    // the image the picture shows.
+    SceneFacts facts = FactsOf(state_, Options());
+    facts.imageHidden = ImageHiddenNow();
+    return svg.Document(Caption, DescribeScene(facts));
 }
 
 }  // namespace optica

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
+
 #include "drawing/pen_stroke.h"
 #include "drawing/straight_segment.h"
 #include "web/page_numbers.h"
@@ -9,6 +11,7 @@
 // The page's script hands its view object to the module as Module.view.
 // NOLINTBEGIN: the bodies are JavaScript.
 EM_JS(void, optica_js_cls, (), { Module["view"].cls(); });
+EM_JS(void, optica_js_clear_below, (int deviceY), { Module["view"].clearBelow(deviceY); });
 EM_JS(double, optica_js_ratio, (), { return Module["view"].ratio(); });
 EM_JS(void, optica_js_fill, (int x, int y, int width, int height, int rgb),
       { Module["view"].fill(x, y, width, height, rgb); });
@@ -39,6 +42,12 @@ void CanvasWindowServices::Cls()
     // Every redraw starts here: the canvas' ratio of the moment holds for all of it.
     ratio_ = optica_js_ratio();
     optica_js_cls();
+}
+
+void CanvasWindowServices::ClearBelow(float y)
+{
+    // From a whole device pixel, as the lines along rows end on one.
+    optica_js_clear_below(static_cast<int>(std::lround(y * ratio_)));
 }
 
 void CanvasWindowServices::Line(float x1, float y1, float x2, float y2)

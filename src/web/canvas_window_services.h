@@ -11,6 +11,7 @@ namespace optica {
 class CanvasWindowServices final : public WindowServices {
 public:
     void Cls() override;
+    void ClearBelow(float y) override;
     void SetForeColor(Rgb colour) override { fore_ = colour; }
     void SetDrawStyle(DrawStyle style) override { style_ = style; }
     void Line(float x1, float y1, float x2, float y2) override;

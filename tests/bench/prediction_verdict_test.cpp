@@ -146,6 +146,15 @@ TEST(PredictionVerdict, CheckingShowsTheImageAndTellsTheVerdict)
     EXPECT_EQ(CheckPrediction(Bench(), p, true),
               "La predicció és a 0,4 cm de la imatge: real i invertida, com has previst.");
     EXPECT_TRUE(p.checked);
+
+    // With no marker there is nothing to check: the image stays hidden while
+    // the student is told to place one. Where no image forms, nothing is
+    // left to hide.
+    Prediction none;
+    EXPECT_EQ(CheckPrediction(Bench(), none, true).rfind("No has posat cap marca", 0), 0u);
+    EXPECT_FALSE(none.checked);
+    EXPECT_EQ(CheckPrediction(Bench(200), none, true).rfind("No es forma cap imatge", 0), 0u);
+    EXPECT_TRUE(none.checked);
 }
 
 TEST(PredictionVerdict, CentimetresWithOneDecimal)

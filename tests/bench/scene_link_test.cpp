@@ -188,6 +188,18 @@ TEST(SceneLink, AnExerciseReadsAsATeacherWouldWriteIt)
         "feixos=1&EINES=2f,,Raig3,mesures&predicci\xC3\xB3=1&marca=420,230");
     EXPECT_EQ(typed.problem, "");
     EXPECT_EQ(typed.setup, lesson);
+    // The object's height fixed by its name with the cedilla, as its part is.
+    for (const char* height : {"al\xC3\xA7"
+                               "ada",
+                               "AL\xC3\xA7"
+                               "ADA",
+                               "alcada"}) {
+        const SceneLinkReading fixedHeight =
+            ReadSceneLink("v=2" + std::string(kDefaultLink).substr(3) + "&fixat=lent," + height);
+        ASSERT_EQ(fixedHeight.problem, "") << height;
+        EXPECT_TRUE(fixedHeight.setup->fixed.tip) << height;
+        EXPECT_TRUE(fixedHeight.setup->fixed.lens) << height;
+    }
 
     // The longest: every value at the limit, every part set.
     const SceneSetup longest{-32767,

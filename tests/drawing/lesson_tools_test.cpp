@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -185,6 +186,28 @@ TEST(Measurements, NoImageAtTheFocalPointIsSaidInWords)
     }
 }
 
+// A focus or an object a pixel from the lens: the equation's lengths take the
+// decimals that show them, and none reads as a division by zero; the cells
+// keep their one decimal.
+TEST(Measurements, NoDivisionByZeroAPixelFromTheLens)
+{
+    BenchState focus = test::DefaultBench();
+    focus.FocalLength = 1;
+    const SceneFacts f = FactsOf(focus, {});
+    EXPECT_EQ(MeasurementCells(f, false)[2], "f\u2032 = 0,0 cm");
+    const std::string equation = LensEquationText(f, false);
+    EXPECT_NE(equation.find("= 1/0,04 = 1/f\u2032"), std::string::npos) << equation;
+
+    BenchState object = test::DefaultBench();
+    object.ObjectX = object.LensX - 1;
+    for (const bool hidden : {false, true}) {
+        const std::string text = LensEquationText(FactsOf(object, {}), hidden);
+        EXPECT_NE(text.find("1/(\u22120,04)"), std::string::npos) << text;
+        EXPECT_EQ(text.find("1/0,0 "), std::string::npos) << text;
+        EXPECT_EQ(text.find("1/(\u22120,0)"), std::string::npos) << text;
+    }
+}
+
 // For a prediction, the image's numbers and the equation's result are not
 // shown, with an image or without one.
 TEST(Measurements, HiddenImageNumbers)
@@ -231,6 +254,38 @@ TEST(Strip, OnlyWhileCheckedAndTheGridAboveIt)
     }
     EXPECT_EQ(ClientHeightWith(false), ClientHeight);
     EXPECT_EQ(ClientHeightWith(true), ClientHeight + StripHeight);
+}
+
+// The strip covers what the bench draws past its lower edge (a low axis: the
+// lens and the rays run on below it): its rows are blanked after the bench's
+// layers and before its own lines and texts. Without it, nothing is.
+TEST(Strip, CoversWhatTheBenchDrawsPastItsEdge)
+{
+    BenchState low = test::DefaultBench();
+    low.AxisY = 290;
+    const RecordingSurface on = Drawn(low, {MenuOption::Trama, MenuOption::Mesures});
+    const auto& calls = on.calls();
+    const auto clear = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
+        return c.op == RecordingSurface::Op::ClearBelow;
+    });
+    ASSERT_NE(clear, calls.end());
+    EXPECT_EQ(clear->y1, ClientHeight);
+    bool pastTheEdge = false;
+    for (auto c = calls.begin(); c != clear; ++c) {
+        pastTheEdge |= c->op == RecordingSurface::Op::Line && std::max(c->y1, c->y2) > ClientHeight;
+    }
+    EXPECT_TRUE(pastTheEdge) << "the scene draws nothing the strip must cover";
+    // The six numbers and the equation, all after it.
+    EXPECT_EQ(std::count_if(clear, calls.end(),
+                            [](const auto& c) { return c.op == RecordingSurface::Op::Print; }),
+              7);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const auto& c) { return c.op == RecordingSurface::Op::ClearBelow; }),
+              1);
+    const RecordingSurface off = Drawn(low, {MenuOption::Trama});
+    for (const auto& c : off.calls()) {
+        EXPECT_NE(c.op, RecordingSurface::Op::ClearBelow);
+    }
 }
 
 struct MarksCase {

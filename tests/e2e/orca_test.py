@@ -88,6 +88,11 @@ class Desktop(ListenedCase):
 
     def open_menu(self, letter="o", first="Trama"):
         """Opens the menu of the access key, once Orca names its first item."""
+        # Orca names an item as its focus moves there. A menu opened before it
+        # has followed the focus back from the last one (at once after it
+        # closed, or later on a loaded machine) finds it still on that item,
+        # and it skips the move back as stale: no move, nothing said.
+        self.orca.wait_for_focus_off("menu item")
         for attempt in range(3):
             mark = self.orca.mark()
             self.xdotool("windowfocus", "--sync", self.window)
@@ -188,11 +193,8 @@ class Desktop(ListenedCase):
         self.open_menu("i", "Mesures")
         mark = self.orca.mark()
         self.key("c", "La predicció és a ")
-        # Said once, though the line under the bench writes it too. Orca then
-        # presents the bench's handle again, the focus back from the menu:
-        # a menu opened before Orca has heard that finds Orca's focus still
-        # on the last menu's item, and Orca names no item of it.
-        self.orca.wait_to_say("Eix òptic slider", mark)
+        # Said once, though the line under the bench writes it too.
+        self.orca.wait_for_focus_off("menu item")
         said = self.orca.spoken()[mark:]
         self.assertEqual(len([s for s in said if "La predicció és a " in s]), 1, said)
 
@@ -205,16 +207,17 @@ class Desktop(ListenedCase):
         # waits, nothing is told of the image).
         height = self.window_height()
         self.open_menu("i", "Mesures")
-        mark = self.orca.mark()
         self.key("p", "Predicció desactivada")
         self.wait_for_window(lambda h: h < height, "shorter without the verdict's line")
-        # The focus back from the menu, on the axis's handle where the test
-        # above left it, heard before the walk: said late, it passed for the
-        # first step's answer, and the walk went one handle too far. Then four
-        # steps back, each heard by its handle's name before the next.
-        self.orca.wait_to_say("Eix òptic slider", mark)
-        for name in ("Focus", "Lent", "Punta de l'objecte", "Objecte"):
-            said = self.key("shift+Tab", name + " slider")
+        # Orca says where the focus went back to after the menu's close, and
+        # that sentence must not pass for the first step's below.
+        self.orca.wait_for_focus_off("menu item")
+        # Round the bench and its five handles from wherever the focus is:
+        # on the bench as a whole, or on a handle.
+        for _ in range(6):
+            said = self.key("shift+Tab", "slider")
+            if any(s.startswith("Objecte slider") for s in said):
+                break
         self.assertIn("Objecte slider 298", " ".join(said))
         x = 298
         for rest, key, step in STEPS:

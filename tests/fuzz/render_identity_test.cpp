@@ -10,8 +10,10 @@
 #include <sstream>
 #include <tuple>
 
+#include "bench/client_area.h"
 #include "drawing/bench_layers.h"
 #include "drawing/draw_bench.h"
+#include "drawing/menu_options.h"
 #include "event_harness.h"
 #include "recording_surface.h"
 #include "reference_painter.h"
@@ -26,8 +28,9 @@ namespace {
 QImage& Render(QWidget& widget, qreal ratio, std::map<qreal, QImage>& images)
 {
     QImage& image = images[ratio];
-    if (image.isNull()) {
-        image = QImage(qRound(563 * ratio), qRound(316 * ratio), QImage::Format_RGB32);
+    const QSize size(qRound(widget.width() * ratio), qRound(widget.height() * ratio));
+    if (image.size() != size) {
+        image = QImage(size, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
     }
     image.fill(Qt::magenta);
@@ -42,10 +45,17 @@ protected:
     // Empty when both drawings agree, otherwise where they differ.
     std::string Compare(const BenchState& s, bool trama, bool feixos, qreal ratio)
     {
+        return Compare(s, SceneOptions{.trama = trama, .feixos = feixos}, ratio);
+    }
+
+    std::string Compare(const BenchState& s, const SceneOptions& options, qreal ratio)
+    {
         window.bench() = s;
-        window.mnuTrama().setChecked(trama);
-        window.mnuFeixos().setChecked(feixos);
-        reference.Show(s, trama, feixos);
+        for (const MenuOption item : AllMenuOptions) {
+            window.benchView().services().SetChecked(item, MarkOf(options, item));
+        }
+        window.benchView().resize(ClientWidth, ClientHeightWith(options.mesures));
+        reference.Show(s, options);
         const QImage& got = Render(window.benchView(), ratio, gotImages);
         const QImage& want = Render(reference, ratio, wantImages);
         if (got == want) {
@@ -62,8 +72,10 @@ protected:
                 }
             }
         }
-        out << "; " << differing << " pixels differ at ratio " << ratio << ", grid " << trama
-            << ", rays " << feixos << ", state " << Describe(s);
+        out << "; " << differing << " pixels differ at ratio " << ratio << ", grid "
+            << options.trama << ", rays " << options.feixos << ", strip " << options.mesures
+            << ", third ray " << options.tercerRaig << ", 2F " << options.punts2f << ", state "
+            << Describe(s);
         return out.str();
     }
 
@@ -249,6 +261,33 @@ TEST_F(SameAsReference, FuzzedScenes)
         EXPECT_GE(scenes, kScenes / 20) << what;
     }
     EXPECT_GE(states.size(), std::size_t{kScenes / 10}) << "distinct bench states";
+}
+
+// The lesson's tools on: the strip's numbers, the third ray, the 2F marks.
+// Each scene is painted twice at 1:1, since the window's services copy a text
+// they printed in the paint before from a picture of it, where nothing else
+// has been drawn under it.
+TEST_F(SameAsReference, LessonTools)
+{
+    SeededSource src(20270102);
+    EventHarness harness;
+    constexpr int kSessions = 12;
+    constexpr int kEventsPerSession = 10;
+    for (int session = 0; session < kSessions; ++session) {
+        harness.Start(src);
+        for (int i = 0; i < kEventsPerSession; ++i) {
+            harness.Apply(harness.NextEvent(src));
+            const SceneOptions options{.trama = src.OneIn(2),
+                                       .feixos = !src.OneIn(4),
+                                       .mesures = !src.OneIn(4),
+                                       .tercerRaig = src.OneIn(2),
+                                       .punts2f = src.OneIn(2)};
+            for (const qreal ratio : {1.0, 1.0, 1.5}) {
+                const std::string difference = Compare(harness.state(), options, ratio);
+                ASSERT_EQ(difference, "") << harness.History();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -300,6 +300,19 @@ TEST(Marker, TheWordsSayNothingOfAHiddenImageUntilTheCheck)
     static_cast<void>(SetHandleValue(b.s, b.ex, b.w, Handle::Object, 240));
     EXPECT_EQ(teller.Tell(b.s, b.w, b.ex.prediction).change, HiddenImagePhrase);
 
+    // With the strip of numbers shown too: nothing of the image's nature, nor
+    // that none forms at the focal point.
+    for (const double objectX : {100.0, 200.0, 250.0}) {
+        Bench measured(true);
+        measured.w.SetChecked(MenuOption::Mesures, true);
+        measured.s.ObjectX = objectX;
+        const std::string whole = SceneTeller().Tell(measured.s, measured.w, {}).whole;
+        EXPECT_NE(whole.find(HiddenImagePhrase), std::string::npos) << whole;
+        for (const char* answer : {"Imatge", "imatge:", "real", "virtual", "invertida"}) {
+            EXPECT_EQ(whole.find(answer), std::string::npos) << answer << ": " << whole;
+        }
+    }
+
     // Without "Predicció", the words of every shell as ever.
     Bench off;
     SceneTeller plain;

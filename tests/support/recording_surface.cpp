@@ -52,6 +52,11 @@ void RecordingSurface::Cls()
     calls_.push_back({.op = Op::Cls});
 }
 
+void RecordingSurface::ClearBelow(float y)
+{
+    calls_.push_back({.op = Op::ClearBelow, .y1 = y});
+}
+
 void RecordingSurface::SetForeColor(Rgb colour)
 {
     fore_ = colour;
@@ -122,6 +127,7 @@ std::string RecordingSurface::Describe(const Call& c)
     std::ostringstream out;
     switch (c.op) {
     case Op::Cls: out << "cls"; break;
+    case Op::ClearBelow: out << "clear below " << c.y1; break;
     case Op::ForeColor: out << "fore " << ColourName(c.colour); break;
     case Op::DrawStyle:
         out << "style " << (c.style == DrawStyle::Dotted ? "dotted" : "solid");

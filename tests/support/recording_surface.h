@@ -11,7 +11,18 @@ namespace optica::test {
 // Window services that keep every call, in order, for tests to compare.
 class RecordingSurface final : public WindowServices {
 public:
-    enum class Op { Cls, ForeColor, DrawStyle, Line, CurrentX, CurrentY, Print, Pointer, Check };
+    enum class Op {
+        Cls,
+        ClearBelow,
+        ForeColor,
+        DrawStyle,
+        Line,
+        CurrentX,
+        CurrentY,
+        Print,
+        Pointer,
+        Check
+    };
 
     struct Call {
         Op op;
@@ -43,6 +54,7 @@ public:
     explicit RecordingSurface(bool trama = false, bool feixos = true);
 
     void Cls() override;
+    void ClearBelow(float y) override;
     void SetForeColor(Rgb colour) override;
     void SetDrawStyle(DrawStyle style) override;
     void Line(float x1, float y1, float x2, float y2) override;

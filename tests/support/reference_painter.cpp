@@ -6,18 +6,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bench/client_area.h"
 #include "drawing/draw_bench.h"
 #include "drawing/menu_options.h"
 #include "shell/qt_window_services.h"
 
 namespace optica::test {
 
-ReferencePainter::ReferencePainter(QPainter& painter, QRect area, QColor background, bool trama,
-                                   bool feixos)
+ReferencePainter::ReferencePainter(QPainter& painter, QRect area, QColor background,
+                                   SceneOptions options)
     : painter_(painter),
       area_(area),
       background_(background),
-      options_{.trama = trama, .feixos = feixos},
+      options_(options),
       scaled_(painter.deviceTransform().m11() != 1.0)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -31,6 +32,11 @@ ReferencePainter::ReferencePainter(QPainter& painter, QRect area, QColor backgro
 void ReferencePainter::Cls()
 {
     painter_.fillRect(area_, background_);
+}
+
+void ReferencePainter::ClearBelow(float y)
+{
+    painter_.fillRect(QRectF(area_.left(), y, area_.width(), area_.bottom() + 1 - y), background_);
 }
 
 void ReferencePainter::SetForeColor(Rgb colour)
@@ -125,15 +131,20 @@ ReferenceView::ReferenceView()
 
 void ReferenceView::Show(const BenchState& state, bool trama, bool feixos)
 {
+    Show(state, SceneOptions{.trama = trama, .feixos = feixos});
+}
+
+void ReferenceView::Show(const BenchState& state, const SceneOptions& options)
+{
     state_ = state;
-    trama_ = trama;
-    feixos_ = feixos;
+    options_ = options;
+    resize(ClientWidth, ClientHeightWith(options.mesures));
 }
 
 void ReferenceView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    ReferencePainter services(painter, rect(), palette().color(QPalette::Window), trama_, feixos_);
+    ReferencePainter services(painter, rect(), palette().color(QPalette::Window), options_);
     BenchState s = state_;
     DrawBench(s, services);
 }

@@ -18,9 +18,10 @@ namespace optica::test {
 // the same pixels, however they get there.
 class ReferencePainter final : public WindowServices {
 public:
-    ReferencePainter(QPainter& painter, QRect area, QColor background, bool trama, bool feixos);
+    ReferencePainter(QPainter& painter, QRect area, QColor background, SceneOptions options);
 
     void Cls() override;
+    void ClearBelow(float y) override;
     void SetForeColor(Rgb colour) override;
     void SetDrawStyle(DrawStyle style) override;
     void Line(float x1, float y1, float x2, float y2) override;
@@ -48,19 +49,20 @@ private:
 };
 
 // A widget like the bench's, painted by the reference painter from a copy of a
-// bench state and the two menu options.
+// bench state and the menu options; as tall as the bench's with the strip
+// while Mesures is on.
 class ReferenceView final : public QWidget {
 public:
     ReferenceView();
     void Show(const BenchState& state, bool trama, bool feixos);
+    void Show(const BenchState& state, const SceneOptions& options);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     BenchState state_{};
-    bool trama_ = false;
-    bool feixos_ = true;
+    SceneOptions options_;
 };
 
 }  // namespace optica::test

@@ -36,6 +36,10 @@ PATIENCE = 120
 
 # A sentence in the log: its text in quotes, then maybe its voice.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*voice=\S+)?\s*(?:\{[^{}]*\})?\s*$")
+# Where Orca's focus stands, as its log says when it moves or is looked up:
+# the object's role, from the last "[role | name]" of such a line.
+LOCUS = re.compile(r"locus ?of ?focus", re.IGNORECASE)
+OBJECT_ROLE = re.compile(r"\[([a-z][a-z ]*) \|")
 
 
 # Every process of a private session carries this variable, its value naming
@@ -219,6 +223,8 @@ class Orca:
         self.log = os.path.join(self.folder, "orca.log")
         self._read = 0  # bytes of the log read so far
         self._said = []
+        self._locus = None  # the role of the object Orca last had the focus on
+        self._said_at_locus = 0  # how many sentences it had said when its focus moved there
         # Its own words (role names) in English, whatever the machine's locale.
         env = dict(env, LANG="C.UTF-8", LANGUAGE="C", LC_ALL="C.UTF-8")
         self.output = open(os.path.join(self.folder, "orca.out"), "w")
@@ -264,7 +270,26 @@ class Orca:
             m = SPOKEN.search(line)
             if m:
                 self._said.append(m.group(1))
+            elif LOCUS.search(line):
+                roles = OBJECT_ROLE.findall(line)
+                if roles and roles[-1] != self._locus:
+                    self._locus = roles[-1]
+                    self._said_at_locus = len(self._said)
         return list(self._said)
+
+    def wait_for_focus_off(self, role, timeout=PATIENCE):
+        """Until Orca's focus has left an object of the role (as once a menu
+        has closed and Orca has followed the focus back) and it has said
+        where the focus went, so that no word of that move comes after.
+        Nothing to wait for where its log never says where its focus is."""
+        end = time.monotonic() + timeout
+        self.spoken()
+        while self._locus == role or (self._locus is not None and
+                                      len(self._said) == self._said_at_locus):
+            if time.monotonic() > end:
+                return
+            time.sleep(0.1)
+            self.spoken()
 
     def mark(self):
         """Where the sentences to come start, for `wait_for`."""

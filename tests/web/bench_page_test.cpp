@@ -265,6 +265,26 @@ TEST(BenchPage, PicturesWithoutTheHint)
     EXPECT_EQ(svg.find("Prem botó"), std::string::npos);
 }
 
+// A worksheet's words hide the image as long as its picture does, and tell it
+// once "Comprova" shows it.
+TEST(BenchPage, APredictionsPictureSaysWhatItShows)
+{
+    RecordingSurface w;
+    BenchPage page(w);
+    page.Load();
+    ASSERT_EQ(page.OpenLink("v=2&objecte=100&alcada=50&lent=300&focal=100&eix=175&trama=0&"
+                            "feixos=1&prediccio=1&marca=500,225"),
+              std::nullopt);
+    for (const bool checked : {false, true}) {
+        if (checked) {
+            ASSERT_TRUE(page.Check());
+        }
+        const std::string said = page.Tell().whole;
+        EXPECT_EQ(said.find("Imatge") != std::string::npos, checked) << said;
+        EXPECT_NE(page.PictureSvg().find("<desc>" + said + "</desc>"), std::string::npos) << said;
+    }
+}
+
 TEST(BenchPage, HandlesNothingAfterQuit)
 {
     RecordingSurface w;

@@ -29,6 +29,11 @@ void CallLogServices::Cls()
     std::fputs("cls\n", out_);
 }
 
+void CallLogServices::ClearBelow(float y)
+{
+    std::fprintf(out_, "clear below %08x\n", Bits(y));
+}
+
 void CallLogServices::SetForeColor(Rgb colour)
 {
     std::fprintf(out_, "fore %06x\n", Packed(colour));

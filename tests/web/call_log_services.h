@@ -14,6 +14,7 @@ public:
     explicit CallLogServices(std::FILE* out) : out_(out) {}
 
     void Cls() override;
+    void ClearBelow(float y) override;
     void SetForeColor(Rgb colour) override;
     void SetDrawStyle(DrawStyle style) override;
     void Line(float x1, float y1, float x2, float y2) override;

@@ -14,7 +14,7 @@ import tempfile
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.keys import Keys
 
-from browser import BLACK, RED, SOURCE, main
+from browser import BLACK, BROWN, GREEN, RED, SOURCE, main
 from scene_test import SceneCase
 
 MOUSE = interaction.POINTER_MOUSE
@@ -123,6 +123,18 @@ class Tools(LessonCase):
         with open(os.path.join(folder, "optica-escena.png"), "rb") as f:
             png = f.read()
         self.assertEqual(struct.unpack(">II", png[16:24]), (563 * 4, 376 * 4))
+
+
+    def test_the_strip_covers_what_the_bench_draws_past_its_edge(self):
+        # A low axis: the lens and the rays run on below the bench, where the
+        # window's edge cut them off before; the strip's rows cover them.
+        self.open_fresh(self.server.url + "#v=2&objecte=100&alcada=50&lent=300&focal=100&eix=290"
+                        "&trama=0&feixos=1&eines=mesures,raig3")
+        self.assertGreater(self.count(299, 250, 302, 316, BROWN), 30, "the lens above the edge")
+        self.assertGreater(self.count(0, 250, 563, 316, GREEN), 100, "the rays above the edge")
+        for colour in (BROWN, GREEN):
+            self.assertEqual(self.count(0, 317, 563, 376, colour), 0)
+        self.assertGreater(self.count(0, 320, 563, 376, BLACK), 300, "the numbers")
 
 
 class Prediction(LessonCase):

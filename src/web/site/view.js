@@ -75,6 +75,12 @@ export class Surface {
         ctx.fillRect(0, 0, s.canvas.width, s.canvas.height);
         if (s.trace) s.trace.length = 0;
       },
+      // The rows from device row y down, blank again.
+      clearBelow(y) {
+        s.inDevicePixels();
+        s.fillWith(s.paper);
+        ctx.fillRect(0, y, s.canvas.width, s.canvas.height - y);
+      },
       ratio() {
         return s.ratio;
       },
