@@ -246,4 +246,7 @@ if __name__ == "__main__":
         sys.exit("usage: orca_test.py OPTICA_BINARY")
     in_private_session()
     OPTICA = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    # Each case goes on from where the one before left the bench: after a
+    # failure the rest would each wait out their ceiling, past the test's time
+    # limit, and the first failure's report would be lost with them.
+    unittest.main(verbosity=2, failfast=True)

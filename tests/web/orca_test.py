@@ -193,4 +193,7 @@ STEPS = [(rest, key, step) for rest in (0, 6) for key, step in (("Left", -1),
 
 if __name__ == "__main__":
     in_private_session()
-    unittest.main(verbosity=2)
+    # Each case goes on from where the one before left the bench: after a
+    # failure the rest would each wait out their ceiling, past the test's time
+    # limit, and the first failure's report would be lost with them.
+    unittest.main(verbosity=2, failfast=True)
