@@ -85,6 +85,7 @@ BenchView::BenchView(BenchState& state, Exercise& exercise, const OptionItems& i
         connect(option, &QAction::toggled, this, [this] {
             markShown_ = false;
             KeepPlace();
+            FollowPrediction();
         });
         // Shown, the strip is read out once, after the toggle's sentence;
         // after that it is there to be read.
@@ -106,7 +107,17 @@ bool BenchView::event(QEvent* event)
     if (event->type() == QEvent::Show || event->type() == QEvent::MouseButtonRelease) {
         TellScene();
     }
+    // A press, a move or a key may have started a new prediction.
+    FollowPrediction();
     return handled;
+}
+
+void BenchView::FollowPrediction()
+{
+    if (verdictShown_ && !exercise_.prediction.checked) {
+        verdictShown_ = false;
+        emit VerdictChanged({});
+    }
 }
 
 void BenchView::TellScene(const QString& more)
@@ -383,6 +394,7 @@ void BenchView::SetHandleValue(Handle h, double value)
     if (Change([&] { return optica::SetHandleValue(state_, exercise_, services_, h, value); })) {
         TellScene();
     }
+    FollowPrediction();
 }
 
 void BenchView::StepHandle(Handle h, SliderKey key)
@@ -390,6 +402,7 @@ void BenchView::StepHandle(Handle h, SliderKey key)
     if (Change([&] { return HandleKey(state_, exercise_, services_, h, key, false); })) {
         TellScene();
     }
+    FollowPrediction();
 }
 
 QString BenchView::CheckPrediction()
@@ -403,6 +416,8 @@ QString BenchView::CheckPrediction()
     TellScene();
     Announce(verdict);
     emit SceneChanged(verdict);
+    verdictShown_ = true;
+    emit VerdictChanged(verdict);
     return verdict;
 }
 
@@ -428,6 +443,7 @@ void BenchView::SceneOpened()
 {
     teller_.Forget();
     TellScene();
+    FollowPrediction();
     update();
 }
 

@@ -86,6 +86,9 @@ signals:
     // one short sentence, which the bench also announces; never on a move,
     // and not when nothing a listener cares about changed.
     void SceneChanged(const QString& whatChanged);
+    // Comprova's verdict, to be read under the bench; empty once a change of
+    // the bench starts a new prediction.
+    void VerdictChanged(const QString& verdict);
 
 protected:
     bool event(QEvent* event) override;
@@ -123,6 +126,8 @@ private:
     bool Change(const std::function<bool()>& change);
     // Drops the focus from the marker once it is no more a handle.
     void KeepPlace();
+    // Takes the verdict back once the prediction it judged is checked no more.
+    void FollowPrediction();
     // Ends a drag whose release will never come here (the focus or the grab
     // gone to another window or a popup, a touch sequence cancelled), as a
     // release ends it, so that the handle stops following the bare pointer.
@@ -139,6 +144,7 @@ private:
     int place_ = kWholeBench;
     bool markShown_ = false;
     bool stepping_ = false;  // a key step made, its key not yet let go
+    bool verdictShown_ = false;
     bool fitted_ = false;
     double scale_ = 1;  // widget pixels per client pixel
     QPointF offset_;    // the client area's top-left corner in the widget

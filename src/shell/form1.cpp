@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -45,6 +46,28 @@ QString Title(std::string_view caption)
     return Words(caption).remove('&');
 }
 
+// Lines of the verdict's room under the bench: the longest verdict wraps to
+// two at the window's width.
+constexpr int kVerdictLines = 2;
+constexpr int kVerdictMargin = 4;
+
+// The verdict's line: plain text that never takes the focus (screen readers
+// hear the verdict once, as the bench announces it), its room fixed so that
+// a new verdict changes no layout and no window size.
+QLabel* NewVerdictLine(QWidget& parent)
+{
+    auto* line = new QLabel(&parent);
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    line->setFont(QtWindowServices::WindowFont());
+    line->setMargin(kVerdictMargin);
+    line->setIndent(kVerdictMargin);  // the text where the strip's starts
+    line->setFixedHeight(line->fontMetrics().lineSpacing() * kVerdictLines + 2 * kVerdictMargin);
+    line->hide();
+    return line;
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
@@ -54,6 +77,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     CreateMenu();
     view_ = new BenchView(state_, exercise_, items_, this);
     setCentralWidget(view_);
+    // The line and its room come with Predicció, so that Comprova only writes
+    // in it: a window that grows under an open menu can close that menu.
+    connect(mnuPrediccio_, &QAction::toggled, this, &Form1::FitVerdictLine);
     Load();
 }
 
@@ -203,11 +229,53 @@ void Form1::FitStrip(bool shown)
     GrowBy(shown ? StripHeight : -StripHeight);
 }
 
-void Form1::GrowBy(int by)
+void Form1::FitVerdictLine(bool shown)
+{
+    if (verdict_ == nullptr) {
+        // Made when first needed: without Predicció the window is as it
+        // always was, to screen readers too.
+        verdict_ = NewVerdictLine(*this);
+        connect(view_, &BenchView::VerdictChanged, verdict_, &QLabel::setText);
+    }
+    verdict_->clear();
+    const int room = verdict_->height();
+    // The bench stays the central widget, with its size: the room is a margin
+    // of the window's below it, in which the line lies.
+    GrowBy(shown ? room : -room, [this, shown, room] {
+        setContentsMargins(0, 0, 0, shown ? room : 0);
+        verdict_->setVisible(shown);
+        PlaceVerdictLine();
+    });
+}
+
+void Form1::PlaceVerdictLine()
+{
+    if (verdict_ != nullptr) {
+        const int room = contentsMargins().bottom();
+        verdict_->setGeometry(0, height() - room, width(), room);
+    }
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    PlaceVerdictLine();
+}
+
+void Form1::GrowBy(int by, const std::function<void()>& first)
 {
     if (sized_ && !isFullScreen() && !isMaximized()) {
         QMetaObject::invokeMethod(
-            this, [this, by] { resize(width(), height() + by); }, Qt::QueuedConnection);
+            this,
+            [this, by, first] {
+                if (first) {
+                    first();
+                }
+                resize(width(), height() + by);
+            },
+            Qt::QueuedConnection);
+    } else if (first) {
+        first();
     }
 }
 

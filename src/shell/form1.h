@@ -10,6 +10,7 @@
 #include "shell/save_dialog.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace optica {
@@ -63,12 +64,17 @@ public:
     QAction& mnuDesa() { return *mnuDesa_; }
     QAction& mnuDesaVectorial() { return *mnuDesaVectorial_; }
     QAction& mnuPantalla() { return *mnuPantalla_; }
+    // Under the bench while "Predicció" is on: Comprova's verdict, for every
+    // student to read, until a change of the bench starts a new prediction.
+    // None before Predicció first goes on.
+    const QLabel* verdictLine() const { return verdict_; }
 
 protected:
     // Escape leaves the full screen.
     void keyPressEvent(QKeyEvent* event) override;
     // The full screen's check mark follows the window, whoever changed it.
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Load();
@@ -78,9 +84,13 @@ private:
     void ToggleOption();
     void ShowFullScreen(bool full);
     void FitStrip(bool shown);
+    // The verdict's line and its room under the bench, shown or taken away
+    // with the window's growth.
+    void FitVerdictLine(bool shown);
+    void PlaceVerdictLine();
     // The window grows or shrinks by `by` pixels, once the menu that asked
-    // has closed and given the keyboard back.
-    void GrowBy(int by);
+    // has closed and given the keyboard back; `first` runs just before.
+    void GrowBy(int by, const std::function<void()>& first = {});
     // Asks for a path and writes the file there; tells the user if it failed.
     void SaveFile(const SaveRequest& request,
                   const std::function<QString(const QString& path)>& write);
@@ -106,6 +116,7 @@ private:
     QAction* mnuPantalla_ = nullptr;
     SavePathAsker askSavePath_ = AskSavePath;
     BenchView* view_ = nullptr;
+    QLabel* verdict_ = nullptr;
     bool sized_ = false;
 };
 

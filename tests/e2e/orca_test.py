@@ -75,11 +75,15 @@ class Desktop(ListenedCase):
         return int(shell["HEIGHT"])
 
     def wait_for_height(self, height, timeout=30):
+        self.wait_for_window(lambda h: h == height, "%d" % height, timeout)
+
+    def wait_for_window(self, wanted, what, timeout=30):
+        """Waits for the window's height to be as `wanted` says."""
         end = time.monotonic() + timeout
-        while self.window_height() != height:
+        while not wanted(self.window_height()):
             if time.monotonic() > end:
-                raise AssertionError("the window is %d pixels high, not %d"
-                                     % (self.window_height(), height))
+                raise AssertionError("the window is %d pixels high, not %s"
+                                     % (self.window_height(), what))
             time.sleep(0.1)
 
     def open_menu(self, letter="o", first="Trama"):
@@ -180,12 +184,19 @@ class Desktop(ListenedCase):
                          and "1 entre s prima menys 1 entre s" in s], said)
         # The window grows by the strip before the menu opens again.
         self.wait_for_height(height + 60)
-        # Predicció, a marker put by the mouse, and Comprova's verdict.
+        # Predicció, a marker put by the mouse, and Comprova's verdict. The
+        # window grows by the verdict's line under the bench with Predicció.
         self.open_menu("i", "Mesures")
         self.key("p", "Predicció activada")
+        self.wait_for_window(lambda h: h > height + 60, "taller than with the strip alone")
         self.xdotool("mousemove", "--sync", str(x + 480), str(y + 290), "click", "1")
         self.open_menu("i", "Mesures")
+        mark = self.orca.mark()
         self.key("c", "La predicció és a ")
+        # Said once, though the line under the bench writes it too.
+        self.orca.wait_for_focus_off("menu item")
+        said = self.orca.spoken()[mark:]
+        self.assertEqual(len([s for s in said if "La predicció és a " in s]), 1, said)
 
     def test_whatever_the_rest_each_step_is_told(self):
         # As a student steps: a key at once, or after resting on the handle
@@ -194,8 +205,10 @@ class Desktop(ListenedCase):
         # the object's handle first, from the axis where the test above ends,
         # the object standing at x 298, and the prediction off (while one
         # waits, nothing is told of the image).
+        height = self.window_height()
         self.open_menu("i", "Mesures")
         self.key("p", "Predicció desactivada")
+        self.wait_for_window(lambda h: h < height, "shorter without the verdict's line")
         # Orca says where the focus went back to after the menu's close, and
         # that sentence must not pass for the first step's below.
         self.orca.wait_for_focus_off("menu item")

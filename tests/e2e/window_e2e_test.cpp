@@ -406,12 +406,16 @@ TEST_F(OpticaWindow, AnExerciseLinkHidesTheImageUntilComprova)
         *display_, QStringLiteral(OPTICA_BINARY), 1,
         QStringList{QStringLiteral("v=2&objecte=100&alcada=50&lent=300&focal=100&eix=175&trama=0&"
                                    "feixos=1&prediccio=1&fixat=lent,focal")});
+    optica_->RoomBelowTheBench();
     ASSERT_EQ(optica_->Launch(), "");
+    // Under the bench, the verdict's line: empty until Comprova.
+    const QRect verdictLine(0, 318, 563, 26);
     ASSERT_EQ(optica_->WaitFor({
                   PixelNear("lens", 300, 250, kBrown),
                   PixelNear("object stem", 100, 150, kBlue),
                   {"no image", QRect(480, 170, 40, 70), kRed, 0, 0},
                   {"no rays", QRect(150, 100, 300, 140), kGreen, 0, 0},
+                  {"no verdict yet", verdictLine, kBlack, 0, 0},
               }),
               "");
 
@@ -458,6 +462,7 @@ TEST_F(OpticaWindow, AnExerciseLinkHidesTheImageUntilComprova)
                   PixelNear("image stem", 500, 200, kRed),
                   PixelNear("central ray", 200, 150, kGreen),
                   PixelNear("the marker's centre", 495, 232, kPurple),
+                  {"the verdict written under the bench", verdictLine, kBlack, 100},
               }),
               "");
     ExpectStillRunning();

@@ -264,7 +264,8 @@ std::string OpticaSession::Launch()
     // The client area lies under the menu bar. Its height is found on the
     // screen: the optical axis is the only long black horizontal line, and it
     // stands at client y 175 (an object's stem may cross it). It must agree
-    // with the window's height less the client area's.
+    // with the window's height less the client area's, and less the room
+    // under the bench where there is some.
     const int fromGeometry = height - kClientHeight * scale_;
     clientOrigin_ = QPoint(x, y);
     const std::string found = WaitFor([&](const Screen& s) -> std::string {
@@ -275,7 +276,8 @@ std::string OpticaSession::Launch()
             }
             if (black >= 90) {
                 const int menuBar = row - 175 * scale_;
-                if (std::abs(menuBar - fromGeometry) > 1) {
+                const int below = fromGeometry - menuBar;
+                if (roomBelow_ ? below <= 1 : std::abs(below) > 1) {
                     return "axis at window row " + std::to_string(row) + ", so a menu bar of " +
                            std::to_string(menuBar) + " px; the geometry says " +
                            std::to_string(fromGeometry);

@@ -119,6 +119,9 @@ public:
     // The next Launch names the display only by Qt's options (-platform xcb
     // -display NAME), with neither DISPLAY nor QT_QPA_PLATFORM set.
     void DisplayByOptions() { displayByOptions_ = true; }
+    // The window holds room under the bench (a prediction's verdict line):
+    // taller than the menu bar and the client area.
+    void RoomBelowTheBench() { roomBelow_ = true; }
 
     // The window's outer size in device pixels, as the X server has it.
     QSize WindowSize() const { return windowSize_; }
@@ -174,6 +177,7 @@ private:
     int scale_;
     QStringList arguments_;
     bool displayByOptions_ = false;
+    bool roomBelow_ = false;
     QSize windowSize_;
     QProcess process_;
     QString windowId_;

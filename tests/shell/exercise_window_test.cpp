@@ -7,10 +7,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <vector>
 
+#include "bench/prediction_verdict.h"
 #include "bench/scene_link.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
@@ -46,6 +50,12 @@ protected:
     }
 
     BenchView& view() { return form.benchView(); }
+    // The verdict's line, made with the first Predicció.
+    const QLabel& Line()
+    {
+        EXPECT_NE(form.verdictLine(), nullptr);
+        return *form.verdictLine();
+    }
     QImage Shown() { return view().grab().toImage(); }
     QImage Picture()
     {
@@ -68,7 +78,9 @@ TEST_F(ExerciseWindow, AMarkerPlacedByTheMouseAndCheckedByComprova)
 {
     // The start-up scene: a real image, its tip at (500, 225).
     ASSERT_GT(CountOf(Shown(), kImageRed), 0);
+    EXPECT_EQ(form.verdictLine(), nullptr) << "the window as it always was";
     form.mnuPrediccio().trigger();
+    QCoreApplication::processEvents();  // the window grows once the menu has closed
     EXPECT_EQ(CountOf(Shown(), kImageRed), 0) << "the image gives the answer away";
 
     // A press away from every handle puts the marker; a drag moves it.
@@ -92,10 +104,18 @@ TEST_F(ExerciseWindow, AMarkerPlacedByTheMouseAndCheckedByComprova)
 
     QSignalSpy told(&view(), &BenchView::SceneChanged);
     ASSERT_TRUE(form.mnuComprova().isVisible());
+    const QSize predicting = form.size();
     form.mnuComprova().trigger();
     ASSERT_FALSE(told.isEmpty());
     const QString verdict = told.last().at(0).toString();
     EXPECT_TRUE(verdict.startsWith(QStringLiteral("La predicció és a "))) << verdict.toStdString();
+    // Written under the bench too, for every student to read, in the room
+    // Predicció made: neither the bench nor the window changes size.
+    EXPECT_TRUE(Line().isVisible());
+    EXPECT_EQ(Line().text(), verdict);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view().size(), QSize(563, 316));
+    EXPECT_EQ(form.size(), predicting);
     const QImage after = Shown();
     EXPECT_GT(CountOf(after, kImageRed), 0);
     EXPECT_GT(CountOf(after, kMarkerPurple), 0);
@@ -112,6 +132,8 @@ TEST_F(ExerciseWindow, AMarkerPlacedByTheMouseAndCheckedByComprova)
 
     // Predicció off: today's bench and link again.
     form.mnuPrediccio().trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Line().isHidden());
     EXPECT_EQ(CountOf(Shown(), kMarkerPurple), 0);
     EXPECT_EQ(ClipboardLinkText(form.bench(), form.Options(), form.exercise()).rfind("#v=1&", 0),
               0U);
@@ -120,6 +142,93 @@ TEST_F(ExerciseWindow, AMarkerPlacedByTheMouseAndCheckedByComprova)
     form.mnuPrediccio().trigger();
     EXPECT_EQ(CountOf(Shown(), kImageRed), 0);
     EXPECT_GT(CountOf(Shown(), kMarkerPurple), 0) << "the marker stays where it was";
+}
+
+TEST_F(ExerciseWindow, PredictionMakesRoomForTheVerdictUnderTheBenchAndTakesItBack)
+{
+    const QSize today = form.size();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        form.mnuPrediccio().trigger();
+        const QSize window = today + QSize(0, on ? Line().height() : 0);
+        // Grown once the menu that asked has closed, as for the strip.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == window; }));
+        EXPECT_EQ(view().size(), QSize(563, 316));
+        EXPECT_EQ(Line().isVisible(), on);
+        if (on) {
+            EXPECT_EQ(Line().geometry(),
+                      QRect(0, view().geometry().bottom() + 1, form.width(), Line().height()));
+        }
+        EXPECT_TRUE(Line().text().isEmpty()) << "nothing to read before Comprova";
+        EXPECT_EQ(Line().focusPolicy(), Qt::NoFocus);
+    }
+    // The longest verdict fits its room at the window's width.
+    BenchState virtualImage;
+    InitBench(virtualImage);
+    virtualImage.ObjectX = 238;
+    const QString longest =
+        QString::fromStdString(PredictionVerdict(virtualImage, BenchPoint{2e9, 300}, false));
+    const QLabel& line = Line();
+    const QRect room = line.contentsRect().adjusted(line.margin() + line.indent(), line.margin(),
+                                                    -line.margin(), -line.margin());
+    EXPECT_LE(line.fontMetrics()
+                  .boundingRect(QRect(room.topLeft(), QSize(room.width(), 1000)), Qt::TextWordWrap,
+                                longest)
+                  .height(),
+              room.height())
+        << longest.toStdString();
+}
+
+TEST_F(ExerciseWindow, TheVerdictStaysUntilAChangeOfTheBenchStartsANewPrediction)
+{
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"the object dragged",
+         [&] {
+             QTest::mousePress(&view(), Qt::LeftButton, {}, QPoint(100, 160));
+             QTest::mouseMove(&view(), QPoint(90, 160));
+             // Gone while the drag goes on, with the image.
+             EXPECT_TRUE(Line().text().isEmpty());
+             QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(90, 160));
+         }},
+        {"the marker dragged", [&] { Click(QPoint(480, 240)); }},
+        {"an arrow on the lens",
+         [&] {
+             view().FocusHandle(Handle::Lens);
+             QTest::keyClick(&view(), Qt::Key_Left);
+         }},
+        {"a screen reader's value",
+         [&] {
+             Child(static_cast<int>(OrderOf(Handle::Focus)))
+                 ->valueInterface()
+                 ->setCurrentValue(410.0);
+         }},
+        {"Predicció off and on",
+         [&] {
+             form.mnuPrediccio().trigger();
+             form.mnuPrediccio().trigger();
+         }},
+    };
+    form.mnuPrediccio().trigger();
+    Click(QPoint(490, 230));
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        view().setFocus();
+        form.mnuComprova().trigger();
+        const QString verdict = Line().text();
+        ASSERT_FALSE(verdict.isEmpty());
+        // A move that changes nothing keeps it: the pointer over the bench.
+        QTest::mouseMove(&view(), QPoint(20, 20));
+        QTest::keyClick(&view(), Qt::Key_Tab);
+        EXPECT_EQ(Line().text(), verdict);
+        change.make();
+        EXPECT_FALSE(form.exercise().prediction.checked);
+        EXPECT_TRUE(Line().text().isEmpty());
+        EXPECT_TRUE(Line().isVisible()) << "its room stays";
+    }
 }
 
 TEST_F(ExerciseWindow, TabReachesTheMarkerAsASixthHandleAndEnterChecks)
