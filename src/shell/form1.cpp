@@ -20,6 +20,7 @@
 #include "interaction/exercise_handles.h"
 #include "shell/app_identity.h"
 #include "shell/bench_view.h"
+#include "shell/menu_alt_guard.h"
 #include "shell/scene_clipboard.h"
 #include "shell/scene_file.h"
 #include "shell/scene_picture.h"
@@ -218,6 +219,11 @@ void Form1::CreateMenu()
     mnuPantalla_ = mnuEscena_->addAction(Words(PantallaCaption));
     mnuPantalla_->setCheckable(true);
     connect(mnuPantalla_, &QAction::triggered, this, &Form1::ShowFullScreen);
+
+    // A screen reader may hand a menu the Alt of its access key after it opened.
+    for (QMenu* menu : {mnuOpcions_, mnuEines_, mnuEscena_}) {
+        MenuAltGuard::Guard(*menu);
+    }
 }
 
 void Form1::FitStrip(bool shown)
