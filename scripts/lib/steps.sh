@@ -22,7 +22,7 @@ step_times=()
 failed_steps=()
 failed_logs=()
 step() {
-    local stop=0 name start=$SECONDS status log
+    local stop=0 name start=$SECONDS status log log_fd
     if [ "$1" = --stop ]; then
         stop=1
         shift
@@ -38,9 +38,13 @@ step() {
     fi
     echo "== $name" >&2
     log=$(mktemp)
+    # Opened here, once: tee writes through this descriptor, so a tee that
+    # starts only after a passed step's log was removed cannot make it again.
+    exec {log_fd}>"$log"
     # Not a pipe, which would wait for whatever the step left holding it.
-    (set -e; "$@") > >(tee "$log" >&2) 2>&1
+    (set -e; "$@") > >(tee "/dev/fd/$log_fd" >&2) 2>&1
     status=$?
+    exec {log_fd}>&-
     set -e
     step_times+=("$(printf '%-32s %5ds' "$name" $((SECONDS - start)))")
     if [ "$status" -eq 0 ]; then

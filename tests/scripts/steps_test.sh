@@ -74,6 +74,13 @@ grep -q '^== what failed in second$' <<<"$report" || fail "the second failed ste
 grep -q 'error: no such file' <<<"$report" || fail "a failed step's last lines are not repeated: $report"
 [ -z "$(ls -A "$work/tmp")" ] || fail "the steps' logs were left behind: $(ls -A "$work/tmp")"
 
+# Quick steps that pass leave no log either, however late their copy of the
+# output starts (it once made the log again after its removal).
+run "for i in \$(seq 1 300); do step quick\$i true; done
+steps_end"
+[ $? -eq 0 ] || fail "quick steps failed the script: $(tail "$work/output")"
+[ -z "$(ls -A "$work/tmp")" ] || fail "passed steps left $(ls -A "$work/tmp" | wc -l) logs"
+
 # A step in a condition would run its command with set -e ignored.
 run "step first broken || true
 steps_end"
