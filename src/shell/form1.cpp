@@ -24,7 +24,7 @@
 #include "shell/scene_clipboard.h"
 #include "shell/scene_file.h"
 #include "shell/scene_picture.h"
-#include "shell/scene_svg.h"
+#include "drawing/scene_svg.h"
 
 namespace optica {
 

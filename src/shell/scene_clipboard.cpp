@@ -3,7 +3,7 @@
 #include <QMimeData>
 
 #include "bench/scene_link.h"
-#include "shell/scene_svg.h"
+#include "drawing/scene_svg.h"
 
 namespace optica {
 

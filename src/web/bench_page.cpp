@@ -2,13 +2,11 @@
 
 #include "bench/client_area.h"
 #include "bench/prediction_verdict.h"
-#include "bench/scene_description.h"
 #include "bench/scene_link.h"
 #include "drawing/draw_bench.h"
 #include "drawing/draw_picture.h"
 #include "drawing/menu_options.h"
-#include "drawing/svg_window_services.h"
-#include "drawing/window_frame.h"
+#include "drawing/scene_svg.h"
 #include "interaction/exercise_handles.h"
 #include "interaction/pointer_input.h"
 
@@ -171,13 +169,7 @@ void BenchPage::DrawPicture() const
 
 std::string BenchPage::PictureSvg() const
 {
-    SvgWindowServices svg(ClientWidth, ClientHeightWith(Options().mesures), Options());
-    optica::DrawPicture(state_, svg, exercise_);
-    // FactsOf takes a prediction as unchecked: once checked, the words tell
-    // the image the picture shows.
-    SceneFacts facts = FactsOf(state_, Options());
-    facts.imageHidden = ImageHiddenNow();
-    return svg.Document(Caption, DescribeScene(facts));
+    return SceneSvg(state_, Options(), exercise_);
 }
 
 }  // namespace optica

@@ -20,7 +20,7 @@
 #include "shell/form1.h"
 #include "shell/scene_clipboard.h"
 #include "shell/scene_picture.h"
-#include "shell/scene_svg.h"
+#include "drawing/scene_svg.h"
 
 namespace optica {
 namespace {

@@ -20,7 +20,7 @@
 #include "shell/bench_view.h"
 #include "shell/form1.h"
 #include "shell/scene_picture.h"
-#include "shell/scene_svg.h"
+#include "drawing/scene_svg.h"
 
 namespace optica {
 namespace {
