@@ -282,14 +282,10 @@ class Orca:
         has closed and Orca has followed the focus back) and it has said
         where the focus went, so that no word of that move comes after.
         Nothing to wait for where its log never says where its focus is."""
-        end = time.monotonic() + timeout
-        self.spoken()
-        while self._locus == role or (self._locus is not None and
-                                      len(self._said) == self._said_at_locus):
-            if time.monotonic() > end:
-                return
-            time.sleep(0.1)
-            self.spoken()
+        def moved_and_said(_):
+            return self._locus is None or (self._locus != role and
+                                           len(self._said) > self._said_at_locus)
+        self.wait_for(moved_and_said, timeout, "its focus off the %s, and where it went" % role)
 
     def mark(self):
         """Where the sentences to come start, for `wait_for`."""

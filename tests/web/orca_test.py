@@ -108,11 +108,9 @@ class Chromium(ListenedCase):
 
     def bus_value(self, slider, wanted):
         """Waits for the slider's value on the accessibility bus to be `wanted`."""
-        end = time.monotonic() + PATIENCE
-        while slider.queryValue().currentValue != wanted:
-            self.assertLess(time.monotonic(), end, "the bus's value is %r, not %r"
-                            % (slider.queryValue().currentValue, wanted))
-            time.sleep(0.1)
+        WebDriverWait(self.driver, PATIENCE).until(
+            lambda d: slider.queryValue().currentValue == wanted,
+            "the bus's value is not %r" % wanted)
 
     def test_the_sliders_adjusted_through_the_accessibility_bus(self):
         # As a screen reader adjusts a slider without keys (swipes on a touch
