@@ -215,7 +215,7 @@ void QtWindowServices::BeginPaint(QPainter& painter, const QRect& area, const QC
 {
     painter_ = &painter;
     holding_ = false;
-    plain_ = false;
+    plainFormat_ = QImage::Format_Invalid;
     clearArea_ = area;
     clearColour_ = paper;
     // Device pixels per client pixel: above 1 on a high-density screen, or when
@@ -244,10 +244,9 @@ void QtWindowServices::Cls()
     }
     Release();
     plainFormat_ = HoldableFormat();
-    plain_ = plainFormat_ != QImage::Format_Invalid;
     touched_.clear();
     touchedLines_.clear();
-    if (plain_) {
+    if (Plain()) {
         // What the last paint with pictures printed, and what this one does.
         std::swap(printedBefore_, printedNow_);
         printedNow_.clear();
@@ -418,7 +417,7 @@ void QtWindowServices::Stroke(float x1, float y1, float x2, float y2, Rgb colour
         StrokeScaled(x1, y1, x2, y2, pens);
         return;
     }
-    if (plain_) {
+    if (Plain()) {
         touchedLines_.emplace_back(x1, y1, x2, y2);
     }
     painter_->setPen(drawStyle_ == DrawStyle::Dotted ? pens.dotted : pens.solid);
@@ -484,7 +483,7 @@ void QtWindowServices::Print(std::string_view utf8Text)
     // Placed by its top-left corner, as the text position is.
     const QStaticText& text = LabelOf(utf8Text);
     painter_->drawStaticText(textPos_, text);
-    if (plain_) {
+    if (Plain()) {
         const QPointF corner(Near(textPos_.x()), Near(textPos_.y()));
         Touch(QRectF(corner, text.size())
                   .adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin)
@@ -496,7 +495,7 @@ bool QtWindowServices::PrintFromPicture(std::string_view utf8Text)
 {
     const double x = textPos_.x();
     const double y = textPos_.y();
-    if (!plain_ || x != std::floor(x) || y != std::floor(y) || std::abs(x) > kFar ||
+    if (!Plain() || x != std::floor(x) || y != std::floor(y) || std::abs(x) > kFar ||
         std::abs(y) > kFar) {
         return false;
     }
@@ -594,7 +593,7 @@ bool QtWindowServices::Untouched(const QRect& r) const
 
 void QtWindowServices::Touch(const QRect& r)
 {
-    if (plain_) {
+    if (Plain()) {
         touched_.push_back(r);
     }
 }

@@ -143,9 +143,10 @@ private:
     std::vector<Fill> held_;
     Backdrop backdrop_;
     // Since the clear in the paint under way, in a format a picture can be
-    // copied to: what has been drawn, as boxes and as slanted segments.
-    bool plain_ = false;
+    // copied to (none otherwise): what has been drawn, as boxes and as
+    // slanted segments.
     QImage::Format plainFormat_ = QImage::Format_Invalid;
+    bool Plain() const { return plainFormat_ != QImage::Format_Invalid; }
     std::vector<QRect> touched_;
     std::vector<QLineF> touchedLines_;
     std::vector<TextPicture> textPictures_;
