@@ -16,6 +16,7 @@
 #include "bench/scene_link.h"
 #include "drawing/menu_captions.h"
 #include "drawing/menu_options.h"
+#include "drawing/scene_svg.h"
 #include "drawing/window_frame.h"
 #include "interaction/exercise_handles.h"
 #include "shell/app_identity.h"
@@ -24,7 +25,6 @@
 #include "shell/scene_clipboard.h"
 #include "shell/scene_file.h"
 #include "shell/scene_picture.h"
-#include "drawing/scene_svg.h"
 
 namespace optica {
 

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "bench/scene_link.h"
+#include "drawing/scene_svg.h"
 #include "paint_counter.h"
 #include "shell/bench_view.h"
 #include "shell/form1.h"
 #include "shell/scene_picture.h"
-#include "drawing/scene_svg.h"
 
 namespace optica {
 namespace {
